@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <set>
 
 namespace
@@ -286,4 +288,107 @@ TEST (AudioProcessor, TheOscilloscopeCapturesOnlyWhileAnEditorIsOpen)
     processor.getOscilloscope()->getScopeTraces (0)->clearAll();
     EXPECT_EQ (capturedLevel(), 0.0f);
     processor.releaseResources();
+}
+
+namespace
+{
+    constexpr int numPrograms = 16, numSpeedTypes = 7;
+
+    // The fastest rate the LFO played.
+    struct FastestRate : PlayPositionReceiver
+    {
+        void setPlayPosition (float, float rate) override { fastest = std::max (fastest, rate); }
+        float fastest = 0.0f;
+    };
+
+    // Every program in every speed type, rendered from a complete build of its waves for about a
+    // second at 48 kHz, with a note every 16 blocks from note 0 up in octaves to 127: in "Pitch ->
+    // Rate" each plays a level of its own, up to level 10. The hash of every output sample's bits.
+    std::uint64_t renderHash (int program, int speedType)
+    {
+        constexpr int blockSize = 256, blocksPerNote = 16;
+        const int notes[] = { 0, 12, 24, 36, 48, 60, 72, 84, 96, 108, 120, 127 };
+
+        Rig rig;
+        FastestRate played;
+        rig.processor->setPlayPositionReceiver (&played);
+        rig.processor->setCurrentProgram (program);
+        rig.processor->setParameterStepFromGui (speedTypeIndex, speedType);
+        rig.processor->setParameterStepFromGui (ParameterLayout::midiInChannel, 0);
+        rig.processor->setParameterStepFromGui (ParameterLayout::midiInOctave, ParameterLayout::allNotesStep);
+        rig.processor->getWaveProcessor()->finishPendingWork();
+
+        std::uint64_t hash = 0xcbf29ce484222325ull;   // FNV-1a
+
+        for (int note : notes)
+            for (int block = 0; block < blocksPerNote; ++block)
+            {
+                juce::MidiBuffer midi;
+                if (block == 0)
+                    midi.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) 100), 37);
+                if (block == blocksPerNote / 2)
+                    midi.addEvent (juce::MidiMessage::noteOff (1, note), 0);
+
+                const auto out = rig.process (blockSize, midi);
+
+                for (int channel = 0; channel < 2; ++channel)
+                    for (int i = 0; i < blockSize; ++i)
+                    {
+                        const float sample = out.getSample (channel, i);
+                        std::uint32_t bits;
+                        std::memcpy (&bits, &sample, sizeof (bits));
+                        hash = (hash ^ bits) * 0x100000001b3ull;
+                    }
+            }
+
+        if (speedType == ParameterLayout::pitchToRate)
+            EXPECT_EQ (played.fastest, rig.processor->context->noteFrequencies[127]) << "level 10 was played";
+
+        rig.processor->setPlayPositionReceiver (nullptr);
+        return hash;
+    }
+}
+
+TEST (AudioProcessor, RendersOfEveryProgramInEverySpeedTypeStayBitForBitTheSame)
+{
+    // Recorded from the renders of the interpolation tables the LFO used to play.
+    const std::uint64_t expected[numPrograms][numSpeedTypes] = {
+        { 0x839c8522bf14c9d8ull, 0x40d02d712fbd04e1ull, 0x40d02d712fbd04e1ull, 0xa05978b3d95f91b0ull,
+          0x4c21c7a9666933fcull, 0x4c21c7a9666933fcull, 0x0ca573eb87822e92ull },
+        { 0x70abd4f711d1885bull, 0xb611644905d90d55ull, 0xb611644905d90d55ull, 0x3d43ed03ebfb44b3ull,
+          0xb5469c465b11ce89ull, 0xb5469c465b11ce89ull, 0x2966de6c36059f2aull },
+        { 0x94089d55a504e325ull, 0x94089d55a504e325ull, 0x94089d55a504e325ull, 0x94089d55a504e325ull,
+          0x94089d55a504e325ull, 0x94089d55a504e325ull, 0x94089d55a504e325ull },
+        { 0xc2a1212bb4f51130ull, 0x12aba7d8ac3a20dfull, 0x12aba7d8ac3a20dfull, 0x96827fc226b960e7ull,
+          0x18ccb918c76a23b4ull, 0x18ccb918c76a23b4ull, 0xc12af790cb7573c5ull },
+        { 0x060891806af2b5a4ull, 0x0deef399d1ce811aull, 0x0deef399d1ce811aull, 0x3ec94b17c68aaaacull,
+          0x9f37b81de9981416ull, 0x9f37b81de9981416ull, 0x3d30134e6ffad650ull },
+        { 0xed7e8629eae9cd2aull, 0x0fb2e7845816a11dull, 0x0fb2e7845816a11dull, 0xfc7a99b53180f6efull,
+          0x888fcd60a7f0e71full, 0x888fcd60a7f0e71full, 0xc59f171e4de7e3d4ull },
+        { 0x09739627369ac8d9ull, 0x89755fc78ae349bcull, 0x89755fc78ae349bcull, 0x155773fc75a9d7f5ull,
+          0x97fa8c7e52045f2aull, 0x97fa8c7e52045f2aull, 0x94555da4e113b345ull },
+        { 0x99af5e0aab740a95ull, 0xe33be2351a7b695aull, 0xe33be2351a7b695aull, 0x7332e299ed914b12ull,
+          0x2618c39b3da64008ull, 0x2618c39b3da64008ull, 0x61857c7f6ed5a109ull },
+        { 0x33377b2df93d77c3ull, 0xe0465dc7608bf38eull, 0xe0465dc7608bf38eull, 0xda3ca3f3bae3d803ull,
+          0x83fa37056853af6full, 0x83fa37056853af6full, 0x497f575affc860d4ull },
+        { 0x784e774e39f25498ull, 0xc3432f7b2c44d534ull, 0xc3432f7b2c44d534ull, 0x0d15f6a49671ce35ull,
+          0xb8b43695651425f5ull, 0xb8b43695651425f5ull, 0xdb9c6ec7bb5d2ab6ull },
+        { 0x617a55b9d07e7052ull, 0x0156b1f44f3c9e95ull, 0x0156b1f44f3c9e95ull, 0xfbc243e84d7cb913ull,
+          0xd7b7c09585fcf938ull, 0xf0197e31a085faaeull, 0x85b508ad40e9918full },
+        { 0x9754c4cf72809393ull, 0xd64500e6a1d57decull, 0xd64500e6a1d57decull, 0x0fa3669a9801612dull,
+          0xc7a13e2fc62cb117ull, 0xbc4df4c940018e56ull, 0x7c5604c63018a9c1ull },
+        { 0x9fd949499a76440full, 0xf913fa6f4cf0f41bull, 0xf913fa6f4cf0f41bull, 0x68910685c9fb3577ull,
+          0x8da8bba3882dae20ull, 0xaab5a2005dc89e00ull, 0xbc19eb2be15ace6eull },
+        { 0xa665b0075076382aull, 0x66949976fd5b850bull, 0x66949976fd5b850bull, 0xe8e217e0206f38f9ull,
+          0x86c78d13abf91b60ull, 0xf47febb850070cb5ull, 0x6fae51b09b5839a6ull },
+        { 0x5031ae2d8254e7c9ull, 0xf0c295f1b83ee2acull, 0xf0c295f1b83ee2acull, 0x82e3d764feaa29b0ull,
+          0x471e393c047897f5ull, 0x13b6abc79538b045ull, 0xa4df894fa3f432a6ull },
+        { 0x7cfa8afb24802325ull, 0x7cfa8afb24802325ull, 0x7cfa8afb24802325ull, 0x7cfa8afb24802325ull,
+          0x7cfa8afb24802325ull, 0x7cfa8afb24802325ull, 0x7cfa8afb24802325ull },
+    };
+
+    for (int program = 0; program < numPrograms; ++program)
+        for (int type = 0; type < numSpeedTypes; ++type)
+            EXPECT_EQ (renderHash (program, type), expected[program][type])
+                << "program " << program << ", " << ParameterLayout::speedTypeSteps[(size_t) type];
 }
