@@ -98,14 +98,15 @@ juce::String BenchCommandLine::usage()
 For the plug-in, a pass-through baseline on the same host path, and every other plug-in file given:
 CPU time per second of audio, times faster than real time, the worst single block as a share of
 its period, and resident memory per instance; steady playback and playback with a program change
-every 0.1 s through all programs in turn. Prints a table and one line per case: BENCH {json}.
+every 0.1 s, and every 5 blocks, through all programs in turn. Prints a table and one line per
+case: BENCH {json}.
 
   --plugin PATH       the plug-in to measure (default: the built Orvanta2.so)
   --compare PATH      another plug-in file to measure the same way (repeatable)
   --lv2-uri URI       which plug-in of an LV2 bundle
   --seconds S         audio per case (default 10)
   --rates LIST        sample rates (default 44100,48000)
-  --blocks LIST       block sizes (default 64,128,512,4096)
+  --blocks LIST       block sizes (default 32,64,128,512,4096)
   --instances N       instances created together for the memory figure (default 4)
 )";
 }

@@ -6,7 +6,7 @@
 namespace
 {
     constexpr int pluginColumn = 28;
-    constexpr int scenarioColumn = 16;
+    constexpr int scenarioColumn = 25;
     constexpr double millisecondsPerSecond = 1000.0;
     constexpr double percent = 100.0;
 
@@ -20,7 +20,8 @@ void BenchReport::header (const BenchSettings& settings)
     out << "orvanta-bench: " << settings.seconds << " s of stereo audio per case, after "
         << BenchRunner::warmUpSeconds << " s of warm-up; CPU time of the processing calls on this thread."
         << "\n\"program-change\" switches to the next program every " << settings.programChangeSeconds
-        << " s of audio.\n\n";
+        << " s of audio, \"program-change-" << settings.programChangeBlocks << "-blocks\" every "
+        << settings.programChangeBlocks << " blocks.\n\n";
 }
 
 void BenchReport::caseTableHeader()

@@ -115,7 +115,31 @@ BenchRunner::MemoryResult BenchRunner::measureMemory (const Subject& subject)
     return result;
 }
 
-BenchRunner::CaseResult BenchRunner::measure (const Subject& subject, double sampleRate, int blockSize, bool changePrograms)
+juce::String BenchRunner::nameOf (Scenario scenario) const
+{
+    switch (scenario)
+    {
+        case Scenario::steady:                return "steady";
+        case Scenario::programChange:         return "program-change";
+        case Scenario::programChangeInBlocks: return "program-change-" + juce::String (settings.programChangeBlocks) + "-blocks";
+    }
+
+    return {};
+}
+
+juce::int64 BenchRunner::programChangeInterval (Scenario scenario, double sampleRate, int blockSize) const
+{
+    switch (scenario)
+    {
+        case Scenario::steady:                return 0;
+        case Scenario::programChange:         return (juce::int64) (settings.programChangeSeconds * sampleRate);
+        case Scenario::programChangeInBlocks: return (juce::int64) settings.programChangeBlocks * blockSize;
+    }
+
+    return 0;
+}
+
+BenchRunner::CaseResult BenchRunner::measure (const Subject& subject, double sampleRate, int blockSize, Scenario scenario)
 {
     auto processor = subject.create (sampleRate, blockSize);
     TransportPlayHead playHead (sampleRate, benchTempo, benchBeatsPerBar, benchBeatUnit);
@@ -126,10 +150,10 @@ BenchRunner::CaseResult BenchRunner::measure (const Subject& subject, double sam
     auto callbacks = loopingInput (signal, position);
     renderer.render ((juce::int64) (warmUpSeconds * sampleRate), {}, callbacks);
 
-    const auto changeEvery = (juce::int64) (settings.programChangeSeconds * sampleRate);
+    const auto changeEvery = programChangeInterval (scenario, sampleRate, blockSize);
     juce::int64 nextChange = changeEvery;
 
-    if (changePrograms)
+    if (changeEvery > 0)
         callbacks.beforeBlock = [&] (juce::int64 blockStart)
         {
             if (blockStart < nextChange)
@@ -146,7 +170,7 @@ BenchRunner::CaseResult BenchRunner::measure (const Subject& subject, double sam
 
     CaseResult result;
     result.plugin = subject.label;
-    result.scenario = changePrograms ? "program-change" : "steady";
+    result.scenario = nameOf (scenario);
     result.sampleRate = sampleRate;
     result.blockSize = blockSize;
     result.audioSeconds = audioSeconds;

@@ -22,10 +22,15 @@ public:
         std::function<std::unique_ptr<juce::AudioProcessor> (double sampleRate, int blockSize)> create;
     };
 
+    // Steady playback, a program change every programChangeSeconds of audio, or one every
+    // programChangeBlocks blocks.
+    enum class Scenario { steady, programChange, programChangeInBlocks };
+    static constexpr Scenario scenarios[] = { Scenario::steady, Scenario::programChange, Scenario::programChangeInBlocks };
+
     struct CaseResult
     {
         juce::String plugin;
-        juce::String scenario; // "steady" or "program-change"
+        juce::String scenario; // "steady", "program-change" or "program-change-N-blocks"
         double sampleRate = 0.0;
         int blockSize = 0;
         double audioSeconds = 0.0;
@@ -51,9 +56,13 @@ public:
     std::vector<Subject> subjects();
 
     MemoryResult measureMemory (const Subject& subject);
-    CaseResult measure (const Subject& subject, double sampleRate, int blockSize, bool changePrograms);
+    CaseResult measure (const Subject& subject, double sampleRate, int blockSize, Scenario scenario);
 
 private:
+    juce::String nameOf (Scenario scenario) const;
+    // Samples between program changes; 0 for none.
+    juce::int64 programChangeInterval (Scenario scenario, double sampleRate, int blockSize) const;
+
     Subject pluginSubject (const juce::File& file);
     const juce::AudioBuffer<float>& signalAt (double sampleRate);
 

@@ -1,5 +1,5 @@
 // orvanta-bench: the processing cost of the plug-in, of a pass-through baseline on the same host
-// path and of any other plug-in file given, at 44.1 and 48 kHz in blocks of 64 ... 4096 samples.
+// path and of any other plug-in file given, at 44.1 and 48 kHz in blocks of 32 ... 4096 samples.
 //   orvanta-bench [other-plugin ...] [--seconds S] [--plugin PATH] (see --help)
 
 #include "BenchCommandLine.h"
@@ -48,11 +48,11 @@ int main (int argc, char* argv[])
 
         report.caseTableHeader();
 
-        for (const bool changePrograms : { false, true })
+        for (const auto scenario : BenchRunner::scenarios)
             for (const auto& subject : subjects)
                 for (const auto rate : settings.sampleRates)
                     for (const auto blockSize : settings.blockSizes)
-                        report.add (runner.measure (subject, rate, blockSize, changePrograms));
+                        report.add (runner.measure (subject, rate, blockSize, scenario));
 
         return 0;
     }
