@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <utility>
 
 namespace
 {
@@ -309,9 +308,8 @@ void Wave::updateStep() noexcept
 {
     switch (stage)
     {
-        case Stage::idle:     if (dirty) startRebuild(); break;
-        case Stage::levels:   buildLevelsSlice(); break;
-        case Stage::topLevel: interpolateTopLevel(); publish(); break;
+        case Stage::idle:   if (dirty) startRebuild(); break;
+        case Stage::levels: publish(); break;
     }
 }
 
@@ -332,30 +330,13 @@ void Wave::startRebuild() noexcept
     stage = Stage::levels;
 }
 
-void Wave::buildLevelsSlice() noexcept
-{
-    // A wave without points plays nothing and keeps its old tables. The LFO reads neither the
-    // curve nor the level tables, so those are built in place.
-    if (numControlPoints == 0 || ! interpolates())
-    {
-        if (numControlPoints > 0)
-            buildLevelTables();
-
-        publish();
-        return;
-    }
-
-    buildLevelTables();
-    interpolateUpperLevels (spare != nullptr ? **spare : *tables->upperInterpolation);
-    stage = Stage::topLevel;
-}
-
 void Wave::publish() noexcept
 {
-    // On the LFO's thread (or the idle tick's, under the callback lock), so the LFO sees the
-    // trade whole at its next call.
-    if (spare != nullptr && interpolates() && numControlPoints > 0)
-        std::swap (*spare, tables->upperInterpolation);
+    // On the LFO's thread (or the idle tick's, under the callback lock), so the LFO sees the new
+    // levels whole at its next call. A wave without points keeps its old levels: the LFO plays
+    // none of them then.
+    if (numControlPoints > 0)
+        buildLevelTables();
 
     tables->hasPoints = numControlPoints > 0;
 

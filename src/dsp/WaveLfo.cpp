@@ -110,15 +110,15 @@ void WaveLfo::playWave (int type, int n) noexcept
     cursor = output->data();
 
     updateRateAndPhase (type);
-    const int level = levelForRate (currentRate);
-    const auto size = (long long) context->interpolationSizes[(size_t) level];
-    const float* table = played->interpolationLevel (level);
+    const auto level = (size_t) levelForRate (currentRate);
+    interpolated.setLevel (played->levels.data() + context->levelOffsets[level], context->levelSizes[level]);
+    const auto size = (long long) interpolated.entries();
     const double increment = currentRate / context->sampleRateDouble;
 
     for (int i = 0; i < n; ++i)
     {
         // The size is a power of two, so the mask is the modulo, also for a phase a hair below 0.
-        *cursor++ = table[roundToEven (currentPhase * (double) size) & (size - 1)];
+        *cursor++ = interpolated[(int) (roundToEven (currentPhase * (double) size) & (size - 1))];
         currentPhase += increment;
 
         if (watchForEnd && currentPhase >= oneShotEnd)

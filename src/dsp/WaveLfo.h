@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../processor/AudioNode.h"
+#include "InterpolatedLevel.h"
 
 // Plays the curve of one wave as an LFO and writes one value per sample into a signal buffer.
 // Its rate comes from "Speed Type" with "Loop Length" (tempo synced) or "Speed" (hertz), or from
@@ -76,6 +77,7 @@ private:
     double currentPhase = 0.0;
     bool holding = false;
     const WaveTables* played;
+    InterpolatedLevel interpolated;   // the played wave's level that this render call plays
     SignalBuffer* output;
     float* cursor = nullptr;
     float rampValue = 0.0f;

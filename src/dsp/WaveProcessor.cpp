@@ -8,17 +8,14 @@ WaveProcessor::WaveProcessor (AudioProcessorBase& owner)
     : AudioProcessorMixin (owner)
 {
     subscribe (EventKinds::programLoaded);
-}
 
-WaveProcessor::~WaveProcessor()
-{
-    // The StateBlock outlives this node: a wave that plays the spare gets the free storage back.
-    for (auto& tables : state->waves)
-        if (tables.upperInterpolation == spareStorage.get())
-        {
-            *spare = *spareStorage;
-            tables.upperInterpolation = spare;
-        }
+    // Every wave borrows the processor's shared blocks directly.
+    for (size_t w = 0; w < waves.size(); ++w)
+    {
+        waves[w] = std::make_unique<Wave> (owner, state->waves[w], &owner.getEventDispatcher());
+        waveState.displayTables[w] = &waves[w]->displayTable;
+        waveState.displayFlags[w] = &waves[w]->displayUpdated;
+    }
 }
 
 void WaveProcessor::respond (const Event& event)
@@ -90,8 +87,8 @@ void WaveProcessor::advanceRebuilds (int slices) noexcept
 
 Wave* WaveProcessor::waveToAdvance() noexcept
 {
-    // A wave between its curve and its publication holds the spare, so it goes on first; then
-    // the played wave, then the others in order.
+    // A wave between its curve and its levels goes on first; then the played wave, then the
+    // others in order.
     if (rebuilding != nullptr && rebuilding->isMidRebuild())
         return rebuilding;
 
@@ -108,13 +105,4 @@ Wave* WaveProcessor::waveToAdvance() noexcept
 Wave* WaveProcessor::getWave (int waveIndex)
 {
     return juce::isPositiveAndBelow (waveIndex, numWaves) ? waves[(size_t) waveIndex].get() : nullptr;
-}
-
-void WaveProcessor::adoptWave (int w, std::unique_ptr<Wave> wave)
-{
-    const auto i = (size_t) w;
-    waveState.displayTables[i] = &wave->displayTable;
-    waveState.displayFlags[i] = &wave->displayUpdated;
-    wave->setSpareTable (&spare);
-    waves[i] = std::move (wave);
 }

@@ -21,7 +21,6 @@ public:
     static constexpr int samplesPerSlice = 64;
 
     explicit WaveProcessor (AudioProcessorBase& owner);
-    ~WaveProcessor() override;
 
     // Event kind 4, a program was loaded: empties every undo history.
     void respond (const Event& event) override;
@@ -37,19 +36,11 @@ public:
     Wave* getWave (int waveIndex) override;
     WaveState* getWaveState() override { return &waveState; }
 
-protected:
-    // Takes wave w and publishes its display table to the editor.
-    void adoptWave (int w, std::unique_ptr<Wave> wave);
-
 private:
     void advanceRebuilds (int slices) noexcept;
     Wave* waveToAdvance() noexcept;
 
     std::array<std::unique_ptr<Wave>, numWaves> waves;
     WaveState waveState;
-
-    // One spare for all waves: only one wave is mid-rebuild at a time.
-    std::unique_ptr<WaveTables::UpperInterpolation> spareStorage = std::make_unique<WaveTables::UpperInterpolation>();
-    WaveTables::UpperInterpolation* spare = spareStorage.get();
     Wave* rebuilding = nullptr;
 };

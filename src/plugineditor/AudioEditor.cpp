@@ -11,7 +11,7 @@
 #include "../gui/TipView.h"
 #include "../dsp/MidiPortsProcessor.h"
 #include "../dsp/OscilloscopeProcessor.h"
-#include "../dsp/WaveCubicProcessor.h"
+#include "../dsp/WaveProcessor.h"
 #include "../events/EventKinds.h"
 #include "../processor/AudioProcessor.h"
 #include "../processor/ParameterLayout.h"

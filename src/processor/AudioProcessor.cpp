@@ -4,12 +4,12 @@
 #include "../dsp/OscilloscopeProcessor.h"
 #include "../dsp/SignalSmoother.h"
 #include "../dsp/ToneOrvanta.h"
-#include "../dsp/WaveCubicProcessor.h"
+#include "../dsp/WaveProcessor.h"
 #include "../plugineditor/AudioEditor.h"
 
 AudioProcessor::AudioProcessor()
 {
-    setWaveProcessor (std::make_unique<WaveCubicProcessor> (*this));
+    setWaveProcessor (std::make_unique<WaveProcessor> (*this));
     setOscilloscope (std::make_unique<OscilloscopeProcessor> (*this));
     setMidiPorts (std::make_unique<MidiPortsProcessor> (*this));
     registerParameters();

@@ -1,6 +1,6 @@
 #include "WaveDrawing.h"
 #include "dsp/OscilloscopeProcessor.h"
-#include "dsp/WaveCubic.h"
+#include "dsp/Wave.h"
 #include "dsp/WaveLfo.h"
 #include "processor/AudioProcessorNotesBase.h"
 
@@ -41,7 +41,7 @@ namespace
     {
         ScopeRig()
         {
-            WaveCubic wave { *host, state.waves[0], nullptr };
+            Wave wave { *host, state.waves[0], nullptr };
             WaveDrawing::drawAndRebuild (wave, { { 0, 0.8f, 1 } });
             scope.setScopeSource (0, &lfo);
             scope.setScopeCaptureEnabled (true);

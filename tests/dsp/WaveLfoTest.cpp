@@ -1,5 +1,6 @@
+#include "CatmullRomReference.h"
 #include "WaveDrawing.h"
-#include "dsp/WaveCubic.h"
+#include "dsp/Wave.h"
 #include "dsp/WaveLfo.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +26,11 @@ namespace
 
         void draw (int w, const std::vector<WaveDrawing::Point>& points)
         {
-            WaveCubic wave { *owner, state.waves[(size_t) w], nullptr };
+            Wave wave { *owner, state.waves[(size_t) w], nullptr };
             WaveDrawing::drawAndRebuild (wave, points);
         }
 
-        // Writes every level's interpolation table of wave 0 straight from f (level, entry, size).
+        // Writes every level of wave 0 straight from f (level, sample, size).
         template <typename Function>
         void fillLevels (Function f)
         {
@@ -38,17 +39,34 @@ namespace
 
             for (size_t k = 0; k < (size_t) DspContext::numLevels; ++k)
             {
-                const int size = context.interpolationSizes[k];
+                const int size = context.levelSizes[k];
 
                 for (int i = 0; i < size; ++i)
-                    tables.interpolationLevel ((int) k)[i] = f ((int) k, i, size);
+                    tables.levels[(size_t) context.levelOffsets[k] + (size_t) i] = f ((int) k, i, size);
             }
         }
 
-        // Every level plays back the phase itself: entry i of a level of S entries is i / S.
+        // Every level is a ramp of the phase, sample i of n is i / n. Between its samples the
+        // interpolation plays the phase itself, except where it reaches across the ramp's jump
+        // from the end of the cycle back to 0: within about two samples before the jump and one after.
         void drawPhaseProbe()
         {
             fillLevels ([] (int, int i, int size) { return (float) i / (float) size; });
+        }
+
+        static bool nearProbeJump (double phase, int level)
+        {
+            const double sample = 1.0 / (DspContext::topLevelSize >> level), entry = sample / 32.0;
+            const double p = phase - std::floor (phase);
+            return p < sample + entry || p >= 1.0 - 2.0 * sample - entry;
+        }
+
+        // What level k of the probe holds at a phase that falls exactly on one of its entries.
+        float probeAt (double phase, int level) const
+        {
+            const int n = context.levelSizes[(size_t) level];
+            const int entry = (int) (phase * 32.0 * n) % (32 * n);
+            return CatmullRomReference::entry (state.waves[0].levels.data() + context.levelOffsets[(size_t) level], n, entry);
         }
 
         // A beat type with loop length 1/128 at the tempo that gives exactly this rate.
@@ -187,11 +205,16 @@ TEST (WaveLfo, LooksUpThePhaseAndWrapsWithinACall)
     const auto out = rig->play (SignalBuffer::capacity);
 
     const double increment = 5242.8798828125 / 44100.0;
-    const double entry = 1.0 / (32.0 * (8192 >> 9));   // played from level 9
+    constexpr int level = 9;
+    const double entry = 1.0 / (32.0 * (8192 >> level));
 
     for (int i = 0; i < SignalBuffer::capacity; ++i)
     {
         const double expected = std::fmod (i * increment, 1.0);
+
+        if (LfoRig::nearProbeJump (expected, level))
+            continue;
+
         const double distance = std::abs (out[(size_t) i] - expected);
         EXPECT_LE (std::min (distance, 1.0 - distance), 0.5 * entry + 1e-6) << i;
     }
@@ -270,15 +293,16 @@ TEST (WaveLfo, LeavingTheOneShotTypesWhileHoldingResumesFromTheStoppedPhase)
     ASSERT_EQ (rig->lfo.phase(), 255.0 / 256.0) << "holding keeps the phase";
 
     // The switch is acted on one call late: that call plays the stopped phase and glides again;
-    // from the next call on the LFO runs freely from there.
+    // from the next call on the LFO runs freely from there (level 7 at this rate).
+    constexpr int level = 7;
     rig->state.speedType.writeStep (1);
     const auto first = rig->play (SignalBuffer::capacity);
-    EXPECT_EQ (first[0], 255.0f / 256.0f);
+    EXPECT_EQ (first[0], rig->probeAt (255.0 / 256.0, level));
 
     const auto next = rig->play (SignalBuffer::capacity);
 
     for (int i = 0; i < SignalBuffer::capacity; ++i)
-        ASSERT_EQ (next[(size_t) i], (float) std::fmod ((260.0 + 5.0 * i) / 256.0, 1.0)) << i;
+        ASSERT_EQ (next[(size_t) i], rig->probeAt ((260.0 + 5.0 * i) / 256.0, level)) << i;
 }
 
 TEST (WaveLfo, WaveWithoutPointsPlaysAConstantZeroWhileThePhaseRuns)

@@ -1,4 +1,3 @@
-#include "dsp/WaveCubic.h"
 #include "dsp/WaveProcessor.h"
 #include "events/EventKinds.h"
 #include "events/StringEvent.h"
@@ -63,17 +62,11 @@ namespace
 
         float displayed (int w, int i) { return (*waveState().displayTables[(size_t) w])[i]; }
 
-        // Every interpolation table the LFO may play of wave w, all levels one after the other.
+        // Every level the LFO may play of wave w.
         std::vector<float> played (int w)
         {
-            const auto& tables = processor->state->waves[(size_t) w];
-            std::vector<float> all;
-
-            for (int k = 0; k < DspContext::numLevels; ++k)
-                all.insert (all.end(), tables.interpolationLevel (k),
-                            tables.interpolationLevel (k) + processor->context->interpolationSizes[(size_t) k]);
-
-            return all;
+            const auto& levels = processor->state->waves[(size_t) w].levels;
+            return { levels.begin(), levels.end() };
         }
 
         std::unique_ptr<AudioProcessor> processor = std::make_unique<AudioProcessor>();
@@ -86,14 +79,13 @@ namespace
     }
 }
 
-TEST_F (WaveProcessorTest, OwnsTenCubicWavesAndPublishesThemToTheEditor)
+TEST_F (WaveProcessorTest, OwnsTenWavesAndPublishesThemToTheEditor)
 {
     EXPECT_EQ (waveState().firstPointParameter, ParameterLayout::firstPointParameter);
 
     for (int w = 0; w < numWaves; ++w)
     {
         SCOPED_TRACE (w);
-        EXPECT_NE (dynamic_cast<WaveCubic*> (&wave (w)), nullptr);
         EXPECT_EQ (wave (w).tables, &processor->state->waves[(size_t) w]);
         EXPECT_EQ (waveState().displayTables[(size_t) w], &wave (w).displayTable);
         EXPECT_EQ (waveState().displayFlags[(size_t) w], &wave (w).displayUpdated);
@@ -147,7 +139,7 @@ TEST_F (WaveProcessorTest, ChangingWave3RebuildsOnlyWave3)
     EXPECT_FLOAT_EQ (displayed (2, 4000), 0.8f);
 }
 
-TEST_F (WaveProcessorTest, TheLfoPlaysTheOldTablesWholeUntilTheNewOnesAreTraded)
+TEST_F (WaveProcessorTest, TheLfoPlaysTheOldLevelsWholeUntilTheNewOnesArePublished)
 {
     setPoint (0, 0, 100, 0.9f, 3);
     const auto before = played (0);
@@ -161,7 +153,7 @@ TEST_F (WaveProcessorTest, TheLfoPlaysTheOldTablesWholeUntilTheNewOnesAreTraded)
     }
 
     EXPECT_NE (played (0), before);
-    EXPECT_EQ (calls, 3) << "the curve, levels 1 ... 11, level 0 with the trade";
+    EXPECT_EQ (calls, 2) << "the curve, then the levels";
 }
 
 TEST_F (WaveProcessorTest, ThePlayedWaveIsRebuiltFirst)

@@ -342,7 +342,9 @@ namespace
             }
 
         if (speedType == ParameterLayout::pitchToRate)
+        {
             EXPECT_EQ (played.fastest, rig.processor->context->noteFrequencies[127]) << "level 10 was played";
+        }
 
         rig.processor->setPlayPositionReceiver (nullptr);
         return hash;

@@ -5,7 +5,7 @@
 #include "dsp/OscilloscopeProcessor.h"
 #include "dsp/SignalSmoother.h"
 #include "dsp/ToneOrvanta.h"
-#include "dsp/WaveCubicProcessor.h"
+#include "dsp/WaveProcessor.h"
 #include "processor/AudioProcessorNotesBase.h"
 
 #include <benchmark/benchmark.h>
@@ -30,7 +30,7 @@ namespace
     public:
         explicit BenchProcessor (Path renderPath) : path (renderPath)
         {
-            setWaveProcessor (std::make_unique<WaveCubicProcessor> (*this));
+            setWaveProcessor (std::make_unique<WaveProcessor> (*this));
             setOscilloscope (std::make_unique<OscilloscopeProcessor> (*this));
             smoother = std::make_unique<SignalSmoother> (*this, state->mixBuffer, -0.25f);
             smoother->setState (SignalSmoother::startFromNextValue);

@@ -1,7 +1,7 @@
 // The drawn waves and their LFO: the rebuild slices of one wave, the worst processing call after
 // a program change that redraws all ten waves, and what the LFO costs per sample.
 
-#include "dsp/WaveCubic.h"
+#include "dsp/Wave.h"
 #include "dsp/WaveLfo.h"
 #include "dsp/WaveState.h"
 #include "processor/AudioProcessor.h"
@@ -42,12 +42,11 @@ namespace
         }
 
         std::unique_ptr<AudioNode> owner = std::make_unique<AudioNode>();
-        WaveCubic wave { *owner, owner->state->waves[0], nullptr };
+        Wave wave { *owner, owner->state->waves[0], nullptr };
     };
 
-    // Slice 0: the control polygon and the 32768-entry curve; slice 1: 16380 level entries and the
-    // 262016 interpolation entries of levels 1 ... 11; slice 2: the 262144 of level 0, the trade
-    // and the display copy.
+    // Slice 0: the control polygon and the 32768-entry curve; slice 1: the 16380 level entries and
+    // the display copy.
     void waveRebuildSlice (benchmark::State& state)
     {
         WaveRig rig;
@@ -63,7 +62,7 @@ namespace
 
             state.ResumeTiming();
             rig.wave.updateStep();
-            benchmark::DoNotOptimize (rig.wave.tables->interpolationLevel (0));
+            benchmark::DoNotOptimize (rig.wave.tables->levels.data());
             state.PauseTiming();
             rig.wave.finishRebuild();
             state.ResumeTiming();
@@ -137,7 +136,7 @@ namespace
         LfoRig()
         {
             drawBusyWave (state.waves[0]);
-            WaveCubic wave { *owner, state.waves[0], nullptr };
+            Wave wave { *owner, state.waves[0], nullptr };
             wave.finishRebuild();
         }
 
@@ -177,7 +176,7 @@ namespace
     }
 }
 
-BENCHMARK (waveRebuildSlice)->DenseRange (0, 2)->Unit (benchmark::kMicrosecond);
+BENCHMARK (waveRebuildSlice)->DenseRange (0, 1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (worstCallAfterTenWaveProgramChange)->Arg (512)->Arg (64)->UseManualTime()->Unit (benchmark::kMillisecond);
 BENCHMARK (lfoSlowRate);
 BENCHMARK (lfoPitchToRate);
