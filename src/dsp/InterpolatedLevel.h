@@ -15,25 +15,41 @@ public:
     void setLevel (const float* samples, int size) noexcept;
 
     // The number of entries, 32 per level sample.
-    int entries() const noexcept { return factor * size; }
+    int entries() const noexcept { return factor * mask + factor; }
 
-    // Entry 0 ... entries() - 1.
+    // Entry 0 ... entries() - 1. Inline with its sample's coefficients, so that the LFO's loop
+    // keeps them at hand.
     float operator[] (int entry) noexcept
     {
-        const int s = entry / factor;
+        const auto s = (int) ((unsigned) entry / factor);
 
         if (s != cachedSample)
             loadSample (s);
 
-        const double t = (double) (entry % factor) / (double) factor;
-        return (float) (b + t * (c1 + t * (c2 + t * c3)));
+        const auto j = (double) ((unsigned) entry % factor);
+        return (float) (b + j * (k1 + j * (k2 + j * k3)));
     }
 
 private:
-    void loadSample (int s) noexcept;
+    void loadSample (int s) noexcept
+    {
+        // The curve at t = j / 32 is b + t·(c1 + t·(c2 + t·c3)), in double precision, with
+        // c1 = (c − a)/2, c2 = a − 2.5·b + 2·c − 0.5·d and c3 = (d − a)/2 + 1.5·(b − c) formed in
+        // this order. Powers of two scale without rounding, so with k1 = c1/32, k2 = c2/32², k3 =
+        // c3/32³ the same steps in j round to the same bits, one multiplication fewer.
+        const double a = level[(s - 1) & mask];
+        b = level[s];
+        const double c = level[(s + 1) & mask];
+        const double d = level[(s + 2) & mask];
+
+        k1 = (c - a) / 2.0 / factor;
+        k2 = (a - 2.5 * b + 2.0 * c - 0.5 * d) / (factor * factor);
+        k3 = ((d - a) / 2.0 + 1.5 * (b - c)) / (factor * factor * factor);
+        cachedSample = s;
+    }
 
     const float* level = nullptr;
-    int size = 0;
+    int mask = 0;
     int cachedSample = -1;
-    double b = 0.0, c1 = 0.0, c2 = 0.0, c3 = 0.0;
+    double b = 0.0, k1 = 0.0, k2 = 0.0, k3 = 0.0;
 };
