@@ -3,38 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace
 {
-    constexpr float splineDivisor = 6.0f;
-    constexpr int cornerRunFraction = 6;   // a corner leaves its point along one sixth of the way
     constexpr float endSnapToZero = 0.025f;
     constexpr float endSnapToRail = 0.975f;
 
-    // One coordinate of a uniform cubic B-spline segment in power form, in single precision.
-    struct SplineCoordinate
-    {
-        // Positions are whole curve units: the sums are exact integers before the division.
-        static SplineCoordinate fromPositions (int a, int b, int c, int d) noexcept
-        {
-            return { (float) (a + 4 * b + c) / splineDivisor,
-                     (float) (3 * c - 3 * a) / splineDivisor,
-                     (float) (3 * a - 6 * b + 3 * c) / splineDivisor,
-                     (float) (-a + 3 * b - 3 * c + d) / splineDivisor };
-        }
-
-        static SplineCoordinate fromValues (float a, float b, float c, float d) noexcept
-        {
-            return { (a + 4.0f * b + c) / splineDivisor,
-                     (3.0f * c - 3.0f * a) / splineDivisor,
-                     (3.0f * a - 6.0f * b + 3.0f * c) / splineDivisor,
-                     (-a + 3.0f * b - 3.0f * c + d) / splineDivisor };
-        }
-
-        float at (float t) const noexcept { return c0 + t * c1 + t * t * c2 + t * t * t * c3; }
-
-        float c0, c1, c2, c3;
-    };
 }
 
 Wave::Wave (AudioNode& parentNode, WaveTables& waveTables, EventDispatcherAudio* eventDispatcher)
@@ -176,76 +151,13 @@ void Wave::addPeriodicNeighbours() noexcept
 //==============================================================================
 void Wave::renderTable() noexcept
 {
-    int cursor = 0;
-
-    for (int first = 0; first + 3 < numControlPoints && cursor < cycleLength; ++first)
-        renderWindow (first, cursor);
+    startCurve();
+    curveRender.advance (std::numeric_limits<int>::max());
 }
 
-void Wave::renderWindow (int first, int& cursor) noexcept
+void Wave::startCurve() noexcept
 {
-    const auto i = (size_t) first;
-
-    if (controlX[i + 3] == controlX[i])
-        return;
-
-    const bool cornerRun = controlX[i + 1] == controlX[i] && controlX[i + 2] == controlX[i]
-                        && controlY[i + 1] == controlY[i] && controlY[i + 2] == controlY[i];
-
-    if (cornerRun)
-        renderCornerRun (first, cursor);
-    else
-        renderSegment (first, cursor);
-}
-
-void Wave::renderCornerRun (int first, int& cursor) noexcept
-{
-    // With a point three times in a row the segment is the straight line from the point over
-    // one sixth of the way towards the next control point.
-    const auto i = (size_t) first;
-    const int x0 = controlX[i];
-    const float y0 = controlY[i];
-    const float width = (float) (controlX[i + 3] - x0) / (float) cornerRunFraction;
-    const float rise = (controlY[i + 3] - y0) / (float) cornerRunFraction;
-
-    if (cursor == 0 && width <= (float) -x0)
-        return;
-
-    // A run that starts in the previous cycle enters the table part of the way along.
-    float v = (cursor == 0 && x0 < 0) ? (float) -x0 / width : 0.0f;
-
-    do
-    {
-        tables->curve[(size_t) cursor] = y0 + v * rise;
-        ++cursor;
-        v = (float) (cursor - x0) / width;
-    }
-    while (v < 1.0f && cursor < cycleLength);
-}
-
-void Wave::renderSegment (int first, int& cursor) noexcept
-{
-    const auto i = (size_t) first;
-    const auto x = SplineCoordinate::fromPositions (controlX[i], controlX[i + 1], controlX[i + 2], controlX[i + 3]);
-    const auto y = SplineCoordinate::fromValues (controlY[i], controlY[i + 1], controlY[i + 2], controlY[i + 3]);
-
-    // The spline's speed in x never exceeds the widest gap, so this step moves x by at most
-    // about one table entry.
-    const int widestGap = std::max ({ controlX[i + 1] - controlX[i],
-                                      controlX[i + 2] - controlX[i + 1],
-                                      controlX[i + 3] - controlX[i + 2] });
-    const float dt = 1.0f / (float) widestGap;
-
-    for (float t = 0.0f; t <= 1.0f; t += dt)
-    {
-        if ((int) x.at (t) >= cursor)
-        {
-            tables->curve[(size_t) cursor] = y.at (t);
-
-            if (++cursor == cycleLength)
-                return;
-        }
-    }
+    curveRender.start (controlX.data(), controlY.data(), numControlPoints, tables->curve.data(), cycleLength);
 }
 
 void Wave::buildLevelTables() noexcept
@@ -309,6 +221,7 @@ void Wave::updateStep() noexcept
     switch (stage)
     {
         case Stage::idle:   if (dirty) startRebuild(); break;
+        case Stage::curve:  renderCurveSlice(); break;
         case Stage::levels: publish(); break;
     }
 }
@@ -324,10 +237,19 @@ void Wave::startRebuild() noexcept
     dirty = false;
     buildControlPoints();
 
-    if (numControlPoints > 0)
-        renderTable();
+    if (numControlPoints == 0)
+    {
+        stage = Stage::levels;
+        return;
+    }
 
-    stage = Stage::levels;
+    startCurve();
+    renderCurveSlice();
+}
+
+void Wave::renderCurveSlice() noexcept
+{
+    stage = curveRender.advance (curveStepsPerSlice) ? Stage::levels : Stage::curve;
 }
 
 void Wave::publish() noexcept

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../processor/AudioNode.h"
+#include "CurveRender.h"
 #include "DisplayTable.h"
 #include "WavePoint.h"
 #include "WaveTables.h"
@@ -12,8 +13,8 @@ class EventDispatcherAudio;
 
 // One drawn wave. Its points live as parameter records in the wave's WaveTables; from them the
 // wave renders one cycle of a periodic uniform cubic B-spline into the curve table and decimates
-// that into the level tables the LFO plays. A rebuild is spread over two processing calls; the LFO
-// keeps playing the complete old levels until the new ones are published.
+// that into the level tables the LFO plays. A rebuild is spread over processing calls in slices of
+// bounded work; the LFO keeps playing the complete old levels until the new ones are published.
 class Wave : public AudioNode
 {
 public:
@@ -23,6 +24,9 @@ public:
     static constexpr int maxControlPoints = WaveTables::numSlots * WavePoint::maxType + periodicNeighbours;
     static constexpr int displaySize = DisplayTable::size;
     static_assert (displaySize == DspContext::levelSizeOf (0), "the display shows level 0 whole");
+    // The curve's share of a slice: evaluations of the spline, about 2 ns each here. A curve
+    // takes 60,000 to 110,000 of them, so 8 to 14 slices; the level tables take one more.
+    static constexpr int curveStepsPerSlice = 8192;
 
     Wave (AudioNode& parentNode, WaveTables& waveTables, EventDispatcherAudio* eventDispatcher);
 
@@ -42,13 +46,14 @@ public:
     float endValue() const noexcept;
     static float endValueOf (const WaveTables& waveTables) noexcept;
 
-    // Advances a pending rebuild by one slice: the curve; then the level tables, published at once.
+    // Advances a pending rebuild by one slice: the control polygon and a part of the curve; the
+    // rest of the curve; then the level tables, published at once.
     void updateStep() noexcept;
     // Runs every slice of a pending rebuild at once.
     void finishRebuild() noexcept;
     // A rebuild is due or under way.
     bool isRebuilding() const noexcept { return dirty || isMidRebuild(); }
-    // Between its curve and its levels.
+    // Between its control polygon and its levels.
     bool isMidRebuild() const noexcept { return stage != Stage::idle; }
 
     int controlPointCount() const noexcept { return numControlPoints; }
@@ -74,13 +79,12 @@ private:
     void makeTwoPositionCycle() noexcept;
     void addPeriodicNeighbours() noexcept;
 
-    void renderWindow (int first, int& cursor) noexcept;
-    void renderCornerRun (int first, int& cursor) noexcept;
-    void renderSegment (int first, int& cursor) noexcept;
+    void startCurve() noexcept;
 
-    enum class Stage { idle, levels };
+    enum class Stage { idle, curve, levels };
 
     void startRebuild() noexcept;
+    void renderCurveSlice() noexcept;
     void buildLevelTables() noexcept;
     void publish() noexcept;
 
@@ -89,4 +93,5 @@ private:
     std::array<float, maxControlPoints> controlY {};
 
     Stage stage = Stage::idle;
+    CurveRender curveRender;
 };

@@ -153,7 +153,7 @@ TEST_F (WaveProcessorTest, TheLfoPlaysTheOldLevelsWholeUntilTheNewOnesArePublish
     }
 
     EXPECT_NE (played (0), before);
-    EXPECT_EQ (calls, 2) << "the curve, then the levels";
+    EXPECT_GE (calls, 2) << "the curve in one slice or more, then the levels";
 }
 
 TEST_F (WaveProcessorTest, ThePlayedWaveIsRebuiltFirst)

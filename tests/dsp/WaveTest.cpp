@@ -44,7 +44,7 @@ namespace
     };
 }
 
-TEST_F (WaveTest, NewWaveIsBuiltInTwoStages)
+TEST_F (WaveTest, NewWaveIsBuiltInSlicesAndPublishedByTheLast)
 {
     EXPECT_TRUE (wave.dirty);
     EXPECT_FALSE (wave.isMidRebuild());
@@ -55,13 +55,17 @@ TEST_F (WaveTest, NewWaveIsBuiltInTwoStages)
 
     wave.updateStep();
     EXPECT_FALSE (wave.dirty);
-    EXPECT_TRUE (wave.isMidRebuild());
-    EXPECT_EQ (curve (12345), 0.5f);
-    EXPECT_EQ (tables.levels[0], 0.0f) << "levels wait for the second stage";
-    EXPECT_FALSE (wave.displayUpdated);
+    EXPECT_EQ (curve (0), 0.5f) << "the first slice starts the curve";
+    EXPECT_EQ (curve (32767), 0.0f) << "and leaves the rest to the next slices";
 
-    wave.updateStep();
-    EXPECT_FALSE (wave.isMidRebuild());
+    while (wave.isMidRebuild())
+    {
+        ASSERT_EQ (tables.levels[0], 0.0f) << "levels wait for the last slice";
+        ASSERT_FALSE (wave.displayUpdated);
+        wave.updateStep();
+    }
+
+    EXPECT_EQ (curve (32767), 0.5f);
     EXPECT_EQ (tables.levels[0], 0.5f);
     EXPECT_EQ (wave.displayTable[8191], 0.5f);
     EXPECT_TRUE (wave.displayUpdated);
@@ -73,13 +77,16 @@ TEST_F (WaveTest, NewWaveIsBuiltInTwoStages)
     EXPECT_EQ (curve (0), 0.5f);
 }
 
-TEST_F (WaveTest, ChangeBetweenTheStagesIsBuiltInTheNextTwoCalls)
+TEST_F (WaveTest, ChangeDuringARebuildIsBuiltAfterIt)
 {
     draw ({ { 100, 0.75f, 1 } });
     wave.updateStep();
 
     draw ({ { 100, 0.25f, 1 } });
-    wave.updateStep();
+
+    while (wave.isMidRebuild())
+        wave.updateStep();
+
     EXPECT_TRUE (wave.dirty);
     EXPECT_EQ (wave.displayTable[0], 0.5f);
 
