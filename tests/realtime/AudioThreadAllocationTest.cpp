@@ -2,6 +2,7 @@
 // run with the allocator counted.
 
 #include "AllocationCounter.h"
+#include "dsp/Wave.h"
 #include "processor/AudioProcessor.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,15 @@ namespace
                 fillTone();
                 processor.processBlock (buffer, midi);
             }
+        }
+
+        bool rebuilding()
+        {
+            for (int w = 0; w < StateBlock::numWaves; ++w)
+                if (processor.getWaveProcessor()->getWave (w)->isRebuilding())
+                    return true;
+
+            return false;
         }
 
         // Processing calls with the allocator counted on this thread.
@@ -127,14 +137,17 @@ TEST_P (AudioThreadAllocation, NoProcessingCallAllocates)
     Rig rig (blockSize, offline);
     situation.prepare (rig);
 
-    // Enough calls for every rebuild a change starts to finish.
-    EXPECT_EQ (rig.countedBlocks (64), 0) << situation.name << " at " << blockSize << " samples";
+    // Enough calls for every rebuild a change starts to finish, one slice a call at 32 samples.
+    EXPECT_EQ (rig.countedBlocks (256), 0) << situation.name << " at " << blockSize << " samples";
+    EXPECT_FALSE (rig.rebuilding());
     if (offline)
+    {
         EXPECT_TRUE (situation.changed (rig));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (Situations, AudioThreadAllocation,
-                          testing::Combine (testing::ValuesIn (situations), testing::Values (64, 333, 512),
+                          testing::Combine (testing::ValuesIn (situations), testing::Values (32, 64, 333, 512),
                                             testing::Bool()),
                           [] (const auto& info)
                           {
