@@ -76,30 +76,60 @@ void WaveProcessor::advanceRebuilds (int slices) noexcept
 {
     for (; slices > 0; --slices)
     {
-        rebuilding = waveToAdvance();
+        auto* wave = waveToAdvance();
 
-        if (rebuilding == nullptr)
+        if (wave == nullptr)
             return;
 
-        rebuilding->updateStep();
+        if (! wave->isMidRebuild())
+            started (*wave);
+
+        rebuilding = wave;
+        wave->updateStep();
     }
 }
 
 Wave* WaveProcessor::waveToAdvance() noexcept
 {
-    // A wave between its curve and its levels goes on first; then the played wave, then the
-    // others in order.
+    // A wave between its control polygon and its levels goes on first. Then the played wave, so
+    // that an edit is heard soon, but not twice in a row while another waits: a host automating
+    // the played wave in every block would keep the others on their old levels for good. The
+    // others take their turns in rotation.
     if (rebuilding != nullptr && rebuilding->isMidRebuild())
         return rebuilding;
 
-    if (auto* played = getWave (state->usedWave.currentStep()); played != nullptr && played->isRebuilding())
+    auto* played = getWave (state->usedWave.currentStep());
+    const bool playedWaits = played != nullptr && played->isRebuilding();
+
+    if (playedWaits && lastStarted != played)
         return played;
 
-    for (auto& wave : waves)
-        if (wave != nullptr && wave->isRebuilding())
-            return wave.get();
+    if (auto* next = nextInTurn (played))
+        return next;
+
+    return playedWaits ? played : nullptr;
+}
+
+Wave* WaveProcessor::nextInTurn (const Wave* played) noexcept
+{
+    for (int i = 0; i < numWaves; ++i)
+    {
+        auto* wave = waves[(size_t) ((turn + i) % numWaves)].get();
+
+        if (wave != played && wave->isRebuilding())
+            return wave;
+    }
 
     return nullptr;
+}
+
+void WaveProcessor::started (const Wave& wave) noexcept
+{
+    lastStarted = &wave;
+
+    for (int w = 0; w < numWaves; ++w)
+        if (waves[(size_t) w].get() == &wave && w != state->usedWave.currentStep())
+            turn = (w + 1) % numWaves;
 }
 
 Wave* WaveProcessor::getWave (int waveIndex)

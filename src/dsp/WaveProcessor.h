@@ -9,8 +9,8 @@
 
 // The processing node that owns the ten drawn waves: registers their point parameters, marks a
 // wave for rebuilding when one of its points changes, advances the rebuilds in slices of bounded
-// work per processing call (the played wave first) and publishes the waves and the editor's
-// working data.
+// work per processing call (the played wave first, the others in turn) and publishes the waves
+// and the editor's working data.
 class WaveProcessor : public AudioProcessorMixin
 {
 public:
@@ -39,8 +39,12 @@ public:
 private:
     void advanceRebuilds (int slices) noexcept;
     Wave* waveToAdvance() noexcept;
+    Wave* nextInTurn (const Wave* played) noexcept;
+    void started (const Wave& wave) noexcept;
 
     std::array<std::unique_ptr<Wave>, numWaves> waves;
     WaveState waveState;
     Wave* rebuilding = nullptr;
+    const Wave* lastStarted = nullptr;
+    int turn = 0;   // where the rotation of the waves that are not played goes on
 };

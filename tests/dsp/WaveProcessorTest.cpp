@@ -193,3 +193,35 @@ TEST_F (WaveProcessorTest, ProgramLoadEmptiesEveryUndoHistory)
     EXPECT_EQ (waveState().history (0).entries.size(), 1u);
     EXPECT_EQ (waveState().history (0).position, 0);
 }
+
+TEST_F (WaveProcessorTest, AutomatingThePlayedWaveInEveryBlockStarvesNoOtherWave)
+{
+    processor->setCurrentProgram (13);   // "Saw Destruction": all ten waves drawn
+    node().finishPendingWork();
+    std::vector<float> before;
+
+    for (int w = 0; w < numWaves; ++w)
+    {
+        before.push_back (displayed (w, 4000));
+        setPoint (w, 9, 4000, 0.2f, 3);
+    }
+
+    // A point of the played wave automated in every 32-sample block. Every other wave must be
+    // built after one rebuild of the played wave at most: 2 × 10 rebuilds of at most 20 slices.
+    constexpr int boundInBlocks = 2 * numWaves * 20;
+    juce::AudioBuffer<float> block (2, 32);
+    juce::MidiBuffer midi;
+    const int automated = ParameterLayout::pointParameter (0, 0, ParameterLayout::pointY);
+
+    for (int b = 0; b < boundInBlocks; ++b)
+    {
+        processor->applyParameter (automated, b % 2 == 0 ? 0.25f : 0.75f);
+        processor->processBlock (block, midi);
+    }
+
+    for (int w = 1; w < numWaves; ++w)
+    {
+        EXPECT_FALSE (wave (w).isRebuilding()) << w;
+        EXPECT_NE (displayed (w, 4000), before[(size_t) w]) << w;
+    }
+}
