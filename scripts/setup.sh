@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the tools need, or, given package names,
-# just those (scripts/bench-setup.sh). Safe to run again: packages already present are left alone
-# and nothing is downloaded when all are installed.
+# just those. Safe to run again: packages already present are left alone and nothing is downloaded
+# when all are installed.
 set -euo pipefail
 
 packages=(
