@@ -10,6 +10,15 @@ namespace
     constexpr float endSnapToZero = 0.025f;
     constexpr float endSnapToRail = 0.975f;
 
+    // Two slots that put the same into the control polygon: nothing, or the same point.
+    bool drawnAlike (const WavePoint& a, const WavePoint& b) noexcept
+    {
+        if (! a.isUsed())
+            return ! b.isUsed();
+
+        return a.x == b.x && a.y == b.y && a.type == b.type;
+    }
+
 }
 
 Wave::Wave (AudioNode& parentNode, WaveTables& waveTables, EventDispatcherAudio* eventDispatcher)
@@ -260,13 +269,39 @@ void Wave::publish() noexcept
     if (numControlPoints > 0)
         buildLevelTables();
 
-    tables->hasPoints = numControlPoints > 0;
+    show (numControlPoints > 0);
+}
 
-    if (tables->hasPoints)
+void Wave::show (bool drawn) noexcept
+{
+    tables->hasPoints = drawn;
+
+    if (drawn)
         displayTable.write (tables->levels.data());
     else
         clearDisplayTable();
 
     displayUpdated = true;
     stage = Stage::idle;
+}
+
+bool Wave::hasPointsOf (const Wave& other) const noexcept
+{
+    for (int slot = 0; slot < WaveTables::numSlots; ++slot)
+        if (! drawnAlike (point (slot), other.point (slot)))
+            return false;
+
+    return true;
+}
+
+void Wave::copyBuild (const Wave& twin) noexcept
+{
+    // Equal points give equal tables, bit for bit: a copy instead of the slices of a rebuild.
+    dirty = false;
+    numControlPoints = twin.numControlPoints;
+    controlX = twin.controlX;
+    controlY = twin.controlY;
+    tables->curve = twin.tables->curve;
+    tables->levels = twin.tables->levels;
+    show (twin.tables->hasPoints);
 }

@@ -51,6 +51,12 @@ public:
     void updateStep() noexcept;
     // Runs every slice of a pending rebuild at once.
     void finishRebuild() noexcept;
+    // Whether every slot adds the same to the control polygon as the other wave's.
+    bool hasPointsOf (const Wave& other) const noexcept;
+    // Instead of a rebuild that is due: takes the tables of a wave that has the same points and
+    // is built, all in one slice.
+    void copyBuild (const Wave& twin) noexcept;
+
     // A rebuild is due or under way.
     bool isRebuilding() const noexcept { return dirty || isMidRebuild(); }
     // Between its control polygon and its levels.
@@ -87,6 +93,7 @@ private:
     void renderCurveSlice() noexcept;
     void buildLevelTables() noexcept;
     void publish() noexcept;
+    void show (bool drawn) noexcept;
 
     int numControlPoints = 0;
     std::array<int, maxControlPoints> controlX {};

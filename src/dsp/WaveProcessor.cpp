@@ -81,11 +81,12 @@ void WaveProcessor::advanceRebuilds (int slices) noexcept
         if (wave == nullptr)
             return;
 
-        if (! wave->isMidRebuild())
-            started (*wave);
-
         rebuilding = wave;
-        wave->updateStep();
+
+        if (wave->isMidRebuild())
+            wave->updateStep();
+        else
+            start (*wave);
     }
 }
 
@@ -110,6 +111,16 @@ Wave* WaveProcessor::waveToAdvance() noexcept
     return playedWaits ? played : nullptr;
 }
 
+const Wave* WaveProcessor::builtTwinOf (const Wave& wave) const noexcept
+{
+    // Programs often draw several waves alike: the first is built, the others copy it.
+    for (auto& other : waves)
+        if (other.get() != &wave && other->tables->hasPoints && ! other->isRebuilding() && wave.hasPointsOf (*other))
+            return other.get();
+
+    return nullptr;
+}
+
 Wave* WaveProcessor::nextInTurn (const Wave* played) noexcept
 {
     for (int i = 0; i < numWaves; ++i)
@@ -123,13 +134,18 @@ Wave* WaveProcessor::nextInTurn (const Wave* played) noexcept
     return nullptr;
 }
 
-void WaveProcessor::started (const Wave& wave) noexcept
+void WaveProcessor::start (Wave& wave) noexcept
 {
     lastStarted = &wave;
 
     for (int w = 0; w < numWaves; ++w)
         if (waves[(size_t) w].get() == &wave && w != state->usedWave.currentStep())
             turn = (w + 1) % numWaves;
+
+    if (auto* twin = builtTwinOf (wave))
+        wave.copyBuild (*twin);
+    else
+        wave.updateStep();
 }
 
 Wave* WaveProcessor::getWave (int waveIndex)

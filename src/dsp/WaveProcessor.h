@@ -40,7 +40,9 @@ private:
     void advanceRebuilds (int slices) noexcept;
     Wave* waveToAdvance() noexcept;
     Wave* nextInTurn (const Wave* played) noexcept;
-    void started (const Wave& wave) noexcept;
+    const Wave* builtTwinOf (const Wave& wave) const noexcept;
+    // The first slice of a wave's rebuild, or a copy of a built wave with the same points.
+    void start (Wave& wave) noexcept;
 
     std::array<std::unique_ptr<Wave>, numWaves> waves;
     WaveState waveState;

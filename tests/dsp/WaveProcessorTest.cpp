@@ -225,3 +225,34 @@ TEST_F (WaveProcessorTest, AutomatingThePlayedWaveInEveryBlockStarvesNoOtherWave
         EXPECT_NE (displayed (w, 4000), before[(size_t) w]) << w;
     }
 }
+
+TEST_F (WaveProcessorTest, WavesDrawnAlikeCopyTheFirstOneBuiltInOneSliceEach)
+{
+    // Wave 2 played, so it is built first; then the saw of wave 1, then the copies.
+    processor->applyParameter (ParameterLayout::usedWave, ParameterRecord::valueOfStep (1, numWaves));
+    processor->setCurrentProgram (13);   // "Saw Destruction": waves 2 ... 10 the same level line
+    processor->drainParameterQueue();
+
+    while (wave (1).isRebuilding())
+        processCall();
+
+    int callsWithoutTheSaw = 0;
+
+    for (int w = 2; w < numWaves; ++w)
+        while (wave (w).isRebuilding())
+        {
+            callsWithoutTheSaw += wave (0).isRebuilding() ? 0 : 1;
+            processCall();
+        }
+
+    EXPECT_EQ (callsWithoutTheSaw, numWaves - 2) << "one copy for each wave drawn like wave 2";
+
+    const auto& first = processor->state->waves[1];
+
+    for (int w = 2; w < numWaves; ++w)
+    {
+        const auto& copy = processor->state->waves[(size_t) w];
+        EXPECT_TRUE (copy.curve == first.curve && copy.levels == first.levels) << w;
+        EXPECT_EQ (displayed (w, 100), displayed (1, 100)) << w;
+    }
+}
