@@ -1,5 +1,6 @@
 // Renders through the built VST 2 plug-in in 64-sample blocks: a program change plays the new
-// program once its waves are rebuilt, and the same calls give the same output bit for bit.
+// program once its waves are rebuilt, the same calls give the same output bit for bit, and every
+// block's CPU time is reported.
 
 #include "DemoSignal.h"
 #include "OfflineRenderer.h"
@@ -111,4 +112,24 @@ TEST (OfflineRenderer, SameCallsGiveTheSameOutputBitForBit)
     const auto first = render();
     EXPECT_EQ (firstDifference (first, render()), -1);
     EXPECT_GT (first.getRMSLevel (0, 0, first.getNumSamples()), 0.01f);
+}
+
+TEST (OfflineRenderer, ReportsTheCpuTimeOfEveryBlockInTheTotal)
+{
+    Instance instance (false);
+    int blocks = 0;
+    double sum = 0.0;
+    OfflineRenderer::Callbacks callbacks;
+    callbacks.readInput = [] (juce::AudioBuffer<float>&, int) {};
+    callbacks.writeOutput = [] (const juce::AudioBuffer<float>&, int) {};
+    callbacks.blockTimed = [&] (double cpuSeconds)
+    {
+        ++blocks;
+        sum += cpuSeconds;
+    };
+
+    const auto stats = instance.renderer->render (10 * blockSize + 5, {}, callbacks);
+    EXPECT_EQ (blocks, 11);
+    EXPECT_EQ (stats.blocks, blocks);
+    EXPECT_EQ (stats.cpuSeconds, sum);
 }

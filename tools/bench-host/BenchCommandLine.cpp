@@ -97,7 +97,7 @@ juce::String BenchCommandLine::usage()
 
 For the plug-in, a pass-through baseline on the same host path, and every other plug-in file given:
 CPU time per second of audio, times faster than real time, the worst single block as a share of
-its period, and resident memory per instance; steady playback and playback with a program change
+its period and the block that only one in a thousand exceeds, and resident memory per instance; steady playback and playback with a program change
 every 0.1 s, and every 5 blocks, through all programs in turn. Prints a table and one line per
 case: BENCH {json}.
 

@@ -28,7 +28,7 @@ void BenchReport::caseTableHeader()
 {
     out << "\n" << std::left << std::setw (pluginColumn) << "plug-in" << std::setw (scenarioColumn) << "case" << std::right
         << std::setw (7) << "rate" << std::setw (7) << "block" << std::setw (16) << "CPU per s audio"
-        << std::setw (14) << "x real time" << std::setw (13) << "worst block" << "\n";
+        << std::setw (14) << "x real time" << std::setw (13) << "worst block" << std::setw (15) << "1/1000 block" << "\n";
 }
 
 void BenchReport::add (const BenchRunner::CaseResult& result)
@@ -38,7 +38,7 @@ void BenchReport::add (const BenchRunner::CaseResult& result)
         << result.blockSize << std::setw (13) << std::fixed << std::setprecision (3)
         << result.cpuPerSecond * millisecondsPerSecond << " ms" << std::setw (13) << std::setprecision (0)
         << result.realTimeFactor << "x" << std::setw (11) << std::setprecision (2)
-        << result.worstBlockShare * percent << " %" << "\n"
+        << result.worstBlockShare * percent << " %" << std::setw (13) << result.rareBlockShare * percent << " %" << "\n"
         << std::defaultfloat << json (result) << "\n";
 }
 
@@ -64,7 +64,8 @@ juce::String BenchReport::json (const BenchRunner::CaseResult& result)
            + "," + field ("seconds", juce::String (result.audioSeconds, 3)) + ","
            + field ("cpu_per_s", juce::String (result.cpuPerSecond, 7)) + ","
            + field ("rtf", juce::String (result.realTimeFactor, 1)) + ","
-           + field ("worst_block", juce::String (result.worstBlockShare, 5)) + "}";
+           + field ("worst_block", juce::String (result.worstBlockShare, 5)) + ","
+           + field ("block_1_in_1000", juce::String (result.rareBlockShare, 5)) + "}";
 }
 
 juce::String BenchReport::json (const BenchRunner::MemoryResult& result)

@@ -7,6 +7,8 @@
 #include "PluginLoader.h"
 #include "TransportPlayHead.h"
 
+#include <algorithm>
+
 namespace
 {
     constexpr double memorySampleRate = 48000.0;
@@ -28,6 +30,16 @@ namespace
         callbacks.writeOutput = [] (const juce::AudioBuffer<float>&, int) {};
         return callbacks;
     }
+}
+
+double BenchRunner::exceededByOneInAThousand (std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+
+    const auto rank = values.size() - 1 - values.size() / 1000;
+    std::nth_element (values.begin(), values.begin() + (std::ptrdiff_t) rank, values.end());
+    return values[rank];
 }
 
 BenchRunner::BenchRunner (const BenchSettings& s, PluginLoader& l) : settings (s), loader (l)
@@ -165,6 +177,9 @@ BenchRunner::CaseResult BenchRunner::measure (const Subject& subject, double sam
         };
 
     const auto numSamples = (juce::int64) signal.getNumSamples();
+    std::vector<double> blockSeconds;
+    blockSeconds.reserve ((size_t) (numSamples / blockSize + 1));
+    callbacks.blockTimed = [&blockSeconds] (double seconds) { blockSeconds.push_back (seconds); };
     const auto stats = renderer.render (numSamples, {}, callbacks);
     const auto audioSeconds = (double) numSamples / sampleRate;
 
@@ -176,6 +191,8 @@ BenchRunner::CaseResult BenchRunner::measure (const Subject& subject, double sam
     result.audioSeconds = audioSeconds;
     result.cpuPerSecond = stats.cpuSeconds / audioSeconds;
     result.realTimeFactor = audioSeconds / juce::jmax (1.0e-9, stats.cpuSeconds);
-    result.worstBlockShare = stats.worstBlockCpuSeconds / ((double) blockSize / sampleRate);
+    const double blockPeriod = (double) blockSize / sampleRate;
+    result.worstBlockShare = stats.worstBlockCpuSeconds / blockPeriod;
+    result.rareBlockShare = exceededByOneInAThousand (blockSeconds) / blockPeriod;
     return result;
 }

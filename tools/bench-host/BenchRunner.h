@@ -37,6 +37,9 @@ public:
         double cpuPerSecond = 0.0;   // CPU seconds per second of audio
         double realTimeFactor = 0.0; // seconds of audio per CPU second
         double worstBlockShare = 0.0; // the slowest block's CPU time over the block's period
+        // The same for the block that only one in a thousand exceeds: on a shared or virtual
+        // machine the single worst block is often another process's interruption.
+        double rareBlockShare = 0.0;
     };
 
     struct MemoryResult
@@ -57,6 +60,9 @@ public:
 
     MemoryResult measureMemory (const Subject& subject);
     CaseResult measure (const Subject& subject, double sampleRate, int blockSize, Scenario scenario);
+
+    // The value that one in a thousand of the values exceeds.
+    static double exceededByOneInAThousand (std::vector<double> values);
 
 private:
     juce::String nameOf (Scenario scenario) const;

@@ -65,6 +65,9 @@ OfflineRenderer::Stats OfflineRenderer::render (juce::int64 numSamples, const ju
         stats.worstBlockCpuSeconds = juce::jmax (stats.worstBlockCpuSeconds, seconds);
         ++stats.blocks;
 
+        if (callbacks.blockTimed)
+            callbacks.blockTimed (seconds);
+
         // A plug-in with one output channel plays it on both sides.
         if (processor.getTotalNumOutputChannels() == 1)
             block.copyFrom (1, 0, block, 0, 0, count);

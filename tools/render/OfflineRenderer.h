@@ -22,6 +22,8 @@ public:
         std::function<void (juce::int64 blockStart)> beforeBlock;
         // Optional: samples done so far.
         std::function<void (juce::int64 done, juce::int64 total)> progress;
+        // Optional: the CPU time the processor took for the block just processed.
+        std::function<void (double cpuSeconds)> blockTimed;
     };
 
     struct Stats
