@@ -54,7 +54,7 @@ namespace
         std::atomic<Juce::ProcessDouble> processDoubleReplacing { nullptr };
         std::atomic<Juce::SetParameter> setParameter { nullptr };
         std::atomic<Juce::GetParameter> getParameter { nullptr };
-    } juce;
+    } juceFunctions;
 
     template <typename To, typename From>
     To functionCast (From function) noexcept { return reinterpret_cast<To> (function); }
@@ -68,7 +68,7 @@ namespace
 
     t_fstPtrInt dispatch (AEffect* effect, int opcode, int index, t_fstPtrInt value, void* const ptr, float opt)
     {
-        const auto result = juce.dispatcher.load() (Juce::effectOf (effect), opcode, index, value, ptr, opt);
+        const auto result = juceFunctions.dispatcher.load() (Juce::effectOf (effect), opcode, index, value, ptr, opt);
 
         if ((opcode == effGetInputProperties || opcode == effGetOutputProperties) && result != 0)
             labelPinByNumber (ptr, index);
@@ -79,23 +79,23 @@ namespace
     void processReplacing (AEffect* effect, float** inputs, float** outputs, int numSamples)
     {
         const HostProcessingCall::Scope inside;
-        juce.processReplacing.load() (Juce::effectOf (effect), inputs, outputs, numSamples);
+        juceFunctions.processReplacing.load() (Juce::effectOf (effect), inputs, outputs, numSamples);
     }
 
     void processDoubleReplacing (AEffect* effect, double** inputs, double** outputs, int numSamples)
     {
         const HostProcessingCall::Scope inside;
-        juce.processDoubleReplacing.load() (Juce::effectOf (effect), inputs, outputs, numSamples);
+        juceFunctions.processDoubleReplacing.load() (Juce::effectOf (effect), inputs, outputs, numSamples);
     }
 
     void setParameter (AEffect* effect, int index, float value)
     {
-        juce.setParameter.load() (Juce::effectOf (effect), index, value);
+        juceFunctions.setParameter.load() (Juce::effectOf (effect), index, value);
     }
 
     float getParameter (AEffect* effect, int index)
     {
-        return juce.getParameter.load() (Juce::effectOf (effect), index);
+        return juceFunctions.getParameter.load() (Juce::effectOf (effect), index);
     }
 
     //==============================================================================
@@ -141,13 +141,14 @@ namespace
     }
 
     //==============================================================================
-    template <typename Juce, typename Ours>
-    void standInFront (std::atomic<Juce>& juceFunction, Ours& field, Ours ours)
+    // Keeps JUCE's function from the effect record, typed as JUCE defines it, and puts ours there.
+    template <typename JuceFunction, typename Ours>
+    void standInFront (std::atomic<JuceFunction>& juceFunction, Ours& field, Ours ours)
     {
         if (field == nullptr)
             return;
 
-        juceFunction.store (functionCast<Juce> (field));
+        juceFunction.store (functionCast<JuceFunction> (field));
         field = ours;
     }
 
@@ -168,11 +169,11 @@ namespace
 
         if (effect != nullptr)
         {
-            standInFront (juce.dispatcher, effect->dispatcher, &dispatch);
-            standInFront (juce.processReplacing, effect->processReplacing, &processReplacing);
-            standInFront (juce.processDoubleReplacing, effect->processDoubleReplacing, &processDoubleReplacing);
-            standInFront (juce.setParameter, effect->setParameter, &setParameter);
-            standInFront (juce.getParameter, effect->getParameter, &getParameter);
+            standInFront (juceFunctions.dispatcher, effect->dispatcher, &dispatch);
+            standInFront (juceFunctions.processReplacing, effect->processReplacing, &processReplacing);
+            standInFront (juceFunctions.processDoubleReplacing, effect->processDoubleReplacing, &processDoubleReplacing);
+            standInFront (juceFunctions.setParameter, effect->setParameter, &setParameter);
+            standInFront (juceFunctions.getParameter, effect->getParameter, &getParameter);
         }
 
         return effect;
