@@ -3,6 +3,8 @@
 # - the CTest suites (tests labelled "display" under a virtual X server);
 # - the tests named *Concurrent* again in a ThreadSanitizer build;
 # - every unit test in an AddressSanitizer + UndefinedBehaviorSanitizer build (clang);
+# - the VST 2 plug-in built with the same sanitizers, in the project's VST 2 host under a virtual X
+#   server: processing, program changes, its editor opened and closed;
 # - the two chunk fuzzers for a bounded time each (ORVANTA_FUZZ_SECONDS, default 60), starting
 #   from generated chunks of every format and the regression inputs in tests/fuzz/regressions;
 # - pluginval at strictness 10 on the VST 2, VST 3 and LV2 builds, when ../shared/tools has it.
@@ -90,6 +92,21 @@ if [ -f "$asan_dir/build.ninja" ] || cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_
   if cmake --build "$asan_dir" --target orvanta-unit-tests orvanta-fuzz-seeds "${fuzzers[@]}"; then
     ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" \
       run_gtest "AddressSanitizer + UndefinedBehaviorSanitizer" "$asan_dir/tests/orvanta-unit-tests"
+
+    # The plug-in itself under the sanitizers, loaded by the host program that carries their runtime.
+    if cmake --build "$asan_dir" --target Orvanta2_VST orvanta-vst2-host; then
+      vst2_host="$asan_dir/tools/orvanta-vst2-host"
+      vst2_plugin="$asan_dir/Orvanta2_artefacts/RelWithDebInfo/VST/Orvanta2.so"
+      log="$log_dir/vst2-sanitizers.log"
+      if ASAN_OPTIONS="detect_leaks=0" UBSAN_OPTIONS="print_stacktrace=1" \
+           "${xvfb[@]}" bash -c '"$1" "$2" && "$1" "$2" --show-editor 3000 --cycle-programs' _ \
+           "$vst2_host" "$vst2_plugin" >"$log" 2>&1; then
+        count "VST 2 plug-in under AddressSanitizer + UndefinedBehaviorSanitizer" 1 0
+      else
+        tail -n 40 "$log"
+        count "VST 2 plug-in under AddressSanitizer + UndefinedBehaviorSanitizer" 0 1
+      fi
+    else broken "AddressSanitizer VST 2 build"; fi
 
     seeds="$asan_dir/fuzz-seeds"
     "$asan_dir/tests/orvanta-fuzz-seeds" "$seeds/bank" "$seeds/program" || broken "fuzz seeds"

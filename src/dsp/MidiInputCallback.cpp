@@ -65,26 +65,57 @@ void MidiInputCallback::discardMessages()
 
 void MidiInputCallback::collect (juce::MidiBuffer* destination)
 {
-    // An older buffer still waiting for its writer must be read before the newer one.
-    if (retired != noBuffer && ! readRetired (destination))
+    int budget = maxBytesPerBlock;
+
+    // An older buffer still waiting for its writer, or not read to its end, goes before the newer one.
+    if (retired != noBuffer && ! readRetired (destination, budget))
         return;
 
     retired = writeIndex.load();
     writeIndex.store (1 - retired);
-    readRetired (destination);
+    readRetired (destination, budget);
 }
 
-bool MidiInputCallback::readRetired (juce::MidiBuffer* destination)
+bool MidiInputCallback::readRetired (juce::MidiBuffer* destination, int& budget)
 {
     if (writersInside[(size_t) retired].load() != 0)
         return false;
 
     auto& buffer = buffers[(size_t) retired];
 
-    if (destination != nullptr)
-        destination->addEvents (buffer, 0, -1, 0);
+    if (destination != nullptr && ! takeWithinBudget (buffer, *destination, budget))
+        return false;
 
     buffer.clear();
     retired = noBuffer;
+    retiredEventsTaken = 0;
+    return true;
+}
+
+bool MidiInputCallback::takeWithinBudget (const juce::MidiBuffer& source, juce::MidiBuffer& destination, int& budget)
+{
+    int index = 0;
+
+    for (const auto event : source)
+    {
+        if (index++ < retiredEventsTaken)
+            continue;
+
+        const int cost = eventOverheadBytes + event.numBytes;
+
+        // A message larger than a whole block's share (a long system exclusive) could never be
+        // taken; it is dropped so that it does not hold up the notes behind it.
+        if (cost <= maxBytesPerBlock)
+        {
+            if (cost > budget)
+                return false;
+
+            destination.addEvent (event.data, event.numBytes, 0);
+            budget -= cost;
+        }
+
+        ++retiredEventsTaken;
+    }
+
     return true;
 }

@@ -15,6 +15,10 @@
 // the other buffer. The audio thread never waits: a buffer whose writer is still inside is read
 // at the next block, before anything newer. Only the driver's thread ever grows a buffer.
 // One port delivers at a time, so there is a single writer.
+//
+// A block takes at most maxBytesPerBlock of the port's messages: messages that piled up while the
+// host was not processing then arrive over the next blocks, in order, and the block's buffer,
+// reserved by the host side, never has to grow on the audio thread.
 class MidiInputCallback : public juce::MidiInputCallback
 {
 public:
@@ -22,6 +26,12 @@ public:
     static constexpr int initialChannel = 1;
     // Enough for a few hundred short messages per block before the driver's thread has to grow one.
     static constexpr size_t preallocatedBytes = 4096;
+
+    // With the host's own events this stays inside the 2048 bytes JUCE's plug-in wrappers reserve
+    // for a block's MIDI (about a hundred note messages per block).
+    static constexpr int maxBytesPerBlock = 1024;
+    // What a juce::MidiBuffer stores besides the message: its sample position and its size.
+    static constexpr int eventOverheadBytes = (int) (sizeof (juce::int32) + sizeof (juce::uint16));
 
     MidiInputCallback();
     ~MidiInputCallback() override = default;
@@ -34,8 +44,9 @@ public:
     void setChannel (int newChannel) noexcept { channel.store (newChannel); }
     int getChannel() const noexcept { return channel.load(); }
 
-    // Audio thread: adds every message collected since the last call to destination at sample 0,
-    // after the events already there. Never waits.
+    // Audio thread: adds the messages collected since the last call to destination at sample 0,
+    // after the events already there, up to maxBytesPerBlock; the rest wait for the next calls.
+    // Never waits.
     void takeMessages (juce::MidiBuffer& destination);
     // Audio thread: drops every message collected since the last call.
     void discardMessages();
@@ -49,12 +60,14 @@ private:
     bool passes (const juce::MidiMessage& message) const noexcept;
     int enterWriteBuffer() noexcept;
     void collect (juce::MidiBuffer* destination);
-    bool readRetired (juce::MidiBuffer* destination);
+    bool readRetired (juce::MidiBuffer* destination, int& budget);
+    bool takeWithinBudget (const juce::MidiBuffer& source, juce::MidiBuffer& destination, int& budget);
 
     std::array<juce::MidiBuffer, 2> buffers;
     std::atomic<int> writeIndex { 0 };
     std::array<std::atomic<int>, 2> writersInside {};
     int retired = noBuffer; // audio thread only: the buffer flipped away from but not yet read
+    int retiredEventsTaken = 0; // audio thread only: how many of its events earlier blocks took
     std::atomic<int> channel { initialChannel };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiInputCallback)

@@ -4,6 +4,7 @@
 #include "../events/EventKinds.h"
 #include "../gui/AudioEditorBase.h"
 #include "HostParameter.h"
+#include "HostProcessingCall.h"
 
 const juce::String AudioProcessorBase::bankRefusedMessage =
     "Unable to load bank. It has been saved with a newer version of the software.";
@@ -36,7 +37,11 @@ void AudioProcessorBase::finishConstruction()
     for (int i = 0; i < store.size(); ++i)
         hostParameters[(size_t) i]->setDefaultValue (store.valueOf (i));
 
-    idleTimer.start (idleIntervalMs, [this] { idleTick (juce::Time::getApproximateMillisecondCounter()); });
+    idleTimer.start (idleIntervalMs, [this]
+    {
+        deliverHostDisplayUpdate();
+        idleTick (juce::Time::getApproximateMillisecondCounter());
+    });
 }
 
 void AudioProcessorBase::prepareToPlay (double sampleRate, int)
@@ -44,7 +49,10 @@ void AudioProcessorBase::prepareToPlay (double sampleRate, int)
     // The block size does not matter: rendering never takes more than maxRangeLength at a time.
     context->setSampleRate (sampleRate);
 
-    if (waveProcessor != nullptr)
+    // Called from inside a processing call (a VST 2 host that processes without resuming first),
+    // this is the audio thread: the queued changes and rebuilds are left to the processing calls,
+    // which drain and rebuild in bounded slices, instead of finishing them here under the lock.
+    if (waveProcessor != nullptr && ! HostProcessingCall::isInside())
         waveProcessor->finishPendingWork();
 
     postAction (EventKinds::processingPrepared);
@@ -140,6 +148,12 @@ void AudioProcessorBase::steppedParameterChanged (int index, int step)
 {
     if (midiPorts != nullptr)
         midiPorts->steppedParameterChanged (index, step);
+}
+
+void AudioProcessorBase::deliverHostDisplayUpdate()
+{
+    if (hostDisplayUpdatePending.exchange (false, std::memory_order_acq_rel))
+        updateHostDisplay (ChangeDetails().withProgramChanged (true));
 }
 
 void AudioProcessorBase::idleTick (juce::uint32 now)
@@ -256,7 +270,7 @@ const juce::String AudioProcessorBase::getProgramName (int index)
 void AudioProcessorBase::changeProgramName (int index, const juce::String& newName)
 {
     if (programs.rename (index, newName))
-        updateHostDisplay (ChangeDetails().withProgramChanged (true));
+        requestHostDisplayUpdate();
 }
 
 void AudioProcessorBase::storeCurrentProgram()
@@ -321,5 +335,5 @@ void AudioProcessorBase::loadProgram (int index, bool notifyHost)
         setParameterFromGui (i, program.values[(size_t) i], notifyHost);
 
     postString (EventKinds::programLoaded, {});
-    updateHostDisplay (ChangeDetails().withProgramChanged (true));
+    requestHostDisplayUpdate();
 }

@@ -24,7 +24,8 @@ class HostParameter;
 // rendered ranges of at most 512 samples.
 //
 // Threads: processBlock on the audio thread under the callback lock; prepareToPlay and
-// releaseResources on a host thread; the program, chunk and parameter calls on host threads or
+// releaseResources on a host thread (prepareToPlay on the audio thread too, see
+// HostProcessingCall); the program, chunk and parameter calls on host threads or
 // the message thread (see ParameterStore and ProgramBank for what each may do); the idle tick on
 // the message thread, which only try-locks the callback lock.
 class AudioProcessorBase : public juce::AudioProcessor,
@@ -153,6 +154,14 @@ public:
     // for more than 1.2 s and is not rendering offline, rebuild what the audio thread would have,
     // under the callback lock if it is free. Never waits. Message thread.
     void idleTick (juce::uint32 now);
+    // Asks the host to refresh what it shows of the plug-in (a program was chosen or renamed). Any
+    // thread, never waits or calls out: hosts deadlock when a plug-in calls them back from inside
+    // their own call (a VST3 host restarting the component under the lock its program change
+    // holds), so the message thread's tick delivers the request, several coalesced into one.
+    void requestHostDisplayUpdate() noexcept { hostDisplayUpdatePending.store (true, std::memory_order_release); }
+    // The tick's delivery of a pending request. Message thread.
+    void deliverHostDisplayUpdate();
+
     // Ends the idle tick, waiting for one in progress. A concrete processor calls it first in its
     // destructor: a host may destroy it on its own thread while the message thread ticks.
     void stopIdleTick() { idleTimer.stop(); }
@@ -192,6 +201,8 @@ private:
 
     ParameterStore store { *this };
     ProgramBank programs;
+
+    std::atomic<bool> hostDisplayUpdatePending { false };
 
     // Written by the audio thread, read by the idle tick; a stale read only shifts one idle tick.
     std::atomic<juce::uint32> lastProcessTime { 0 };

@@ -28,7 +28,7 @@ ProgramBank::ProgramBank()
 
 juce::String ProgramBank::nameOf (int index) const
 {
-    return isValid (index) ? program (index).getName() : juce::String();
+    return isValid (index) ? program (index).getHostName() : juce::String();
 }
 
 bool ProgramBank::rename (int index, const juce::String& newName)

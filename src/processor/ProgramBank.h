@@ -29,7 +29,7 @@ public:
     const ProgramRecord& program (int index) const noexcept { return bank.programs[(size_t) index]; }
     const BankRecord& record() const noexcept { return bank; }
 
-    // Empty for an index out of range.
+    // The name hosts are given (ProgramRecord::getHostName); empty for an index out of range.
     juce::String nameOf (int index) const;
     // False for an index out of range.
     bool rename (int index, const juce::String& newName);

@@ -169,6 +169,25 @@ juce::String ProgramRecord::getName() const
     return result;
 }
 
+juce::String ProgramRecord::getHostName() const
+{
+    const auto full = getName();
+    auto characters = full.getCharPointer();
+    int length = 0, bytes = 0;
+
+    while (! characters.isEmpty())
+    {
+        bytes += (int) juce::CharPointer_UTF8::getBytesRequiredFor (characters.getAndAdvance());
+
+        if (bytes > hostNameBytes)
+            break;
+
+        ++length;
+    }
+
+    return full.substring (0, length);
+}
+
 void ProgramRecord::setName (const juce::String& newName)
 {
     name.fill ('\0');

@@ -41,6 +41,10 @@ public:
 
     // At most 24 characters, up to the first zero byte. Bytes above 127 are read as Latin-1.
     juce::String getName() const;
+    // The name as hosts get it: at most 23 bytes of UTF-8, cut after a whole character, so that
+    // with its zero it fits the 24-byte buffer a VST 2 host passes (a Latin-1 byte takes two).
+    juce::String getHostName() const;
+    static constexpr int hostNameBytes = nameBytes - 1;
     // Stores at most 23 ASCII characters and a zero byte; other characters become '?'.
     void setName (const juce::String& newName);
 

@@ -95,6 +95,45 @@ TEST (MidiInputCallback, DiscardDropsOnlyWhatWasCollectedBeforeIt)
     EXPECT_EQ (describe (block), std::vector<std::string> { at (0, controllerChannel3) });
 }
 
+// Messages that piled up while the host was not processing: each block takes a bounded share, in
+// arrival order, and newer messages come only after all the older ones.
+TEST (MidiInputCallback, AFloodArrivesOverSeveralBlocksInOrderWithinEachBlocksShare)
+{
+    MidiInputCallback collector;
+    collector.setChannel (MidiInputCallback::allChannels);
+    constexpr int flood = 1000;
+    for (int i = 0; i < flood; ++i)
+        collector.handleIncomingMidiMessage (nullptr, juce::MidiMessage::noteOn (1, i % 128, (juce::uint8) 100));
+
+    const auto tooLong = juce::MidiMessage::createSysExMessage (std::vector<juce::uint8> (2000, 0x11).data(), 2000);
+    collector.handleIncomingMidiMessage (nullptr, tooLong);
+
+    std::vector<int> notes;
+    int blocks = 0;
+
+    for (; blocks < 1000; ++blocks)
+    {
+        juce::MidiBuffer block;
+        collector.takeMessages (block);
+
+        if (block.isEmpty())
+            break;
+
+        EXPECT_LE (block.data.size(), MidiInputCallback::maxBytesPerBlock);
+        for (const auto event : block)
+            notes.push_back (event.getMessage().isNoteOn() ? event.getMessage().getNoteNumber() : -1);
+
+        if (blocks == 2)
+            collector.handleIncomingMidiMessage (nullptr, midiClock); // newer than the whole flood
+    }
+
+    ASSERT_EQ ((int) notes.size(), flood + 1) << "every note once, the clock last, the long sysex dropped";
+    for (int i = 0; i < flood; ++i)
+        ASSERT_EQ (notes[(size_t) i], i % 128) << "message " << i;
+    EXPECT_EQ (notes.back(), -1);
+    EXPECT_GE (blocks, flood * (MidiInputCallback::eventOverheadBytes + 3) / MidiInputCallback::maxBytesPerBlock);
+}
+
 // The driver's thread keeps adding while the audio thread takes blocks: every message must arrive
 // exactly once and in order, whatever the interleaving.
 TEST (MidiInputCallbackConcurrent, DeliversEveryMessageOnce)
@@ -122,18 +161,22 @@ TEST (MidiInputCallbackConcurrent, DeliversEveryMessageOnce)
         {
             block.clear();
             collector.takeMessages (block);
+            const bool tookAny = ! block.isEmpty();
 
             for (const auto metadata : block)
             {
                 received.push_back (metadata.getMessage().getPitchWheelValue());
                 allAtSampleZero = allAtSampleZero && metadata.samplePosition == 0;
             }
+
+            return tookAny;
         };
 
         while (! producerDone.load())
             takeBlock();
 
-        takeBlock(); // the writer has left: one more block holds the rest
+        // The writer has left: the blocks that follow hold the rest, a bounded share each.
+        while (takeBlock()) {}
     });
 
     driver.join();

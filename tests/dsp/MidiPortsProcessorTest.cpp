@@ -359,7 +359,13 @@ TEST (MidiPortsProcessorConcurrent, MergesEveryPortMessageWhileTheChannelChanges
             processor.process (midi);
         }
 
-        processor.process (midi); // the rest, now that the driver has finished
+        // The rest, now that the driver has finished: a bounded share per block, until none is left.
+        for (int seenBefore = -1; seenBefore != processor.numSeen;)
+        {
+            seenBefore = processor.numSeen;
+            midi.clear();
+            processor.process (midi);
+        }
     });
 
     // Channel 1 and "all channels" both let the notes through.

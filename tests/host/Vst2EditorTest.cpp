@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -423,6 +424,49 @@ TEST_F (EditorInTheHost, ARealDragDownOnTheMixKnobTurnsItDown)
     const float turned = effect().getParameter (&effect(), mix);
     EXPECT_LT (turned, 0.9f);
     EXPECT_GE (turned, 0.0f);
+}
+
+// Hosts act on edits, automation and display updates in their user interface, and on Linux a VST 2
+// host's user interface for a plug-in is the thread that idles its editor (Ardour gives its
+// editors a thread of their own for this). Audio runs on another thread meanwhile.
+TEST_F (EditorInTheHost, EditsAndDisplayUpdatesReachTheHostOnTheThreadThatIdlesTheEditor)
+{
+    constexpr int mix = 16;
+    startOn (leftToRightProgram);
+    openWindow();
+    AudioThread audio (*plugin);
+    plugin->takeHostCalls();
+
+    ASSERT_TRUE (realDrag (*window, 430, 228, 430, 288));
+    plugin->dispatch (effSetProgram, 0, 3);
+
+    const auto hasDisplayUpdate = [] (const std::vector<Vst2Plugin::HostCall>& calls)
+    {
+        return std::any_of (calls.begin(), calls.end(), [] (auto& c) { return c.opcode == audioMasterUpdateDisplay; });
+    };
+
+    // The display update comes with the plug-in's next tick; a host idles its editors about every 10 ms.
+    std::vector<Vst2Plugin::HostCall> calls;
+    for (int i = 0; i < 300 && ! hasDisplayUpdate (calls); ++i)
+    {
+        window->idle();
+        const auto more = plugin->takeHostCalls();
+        calls.insert (calls.end(), more.begin(), more.end());
+        std::this_thread::sleep_for (std::chrono::milliseconds (10));
+    }
+    audio.stop();
+
+    const auto count = [&] (int opcode, int index)
+    {
+        return std::count_if (calls.begin(), calls.end(), [&] (auto& c) { return c.opcode == opcode && c.index == index; });
+    };
+    EXPECT_EQ (count (audioMasterBeginEdit, mix), 1);
+    EXPECT_EQ (count (audioMasterEndEdit, mix), 1);
+    EXPECT_GE (count (audioMasterAutomate, mix), 1);
+    EXPECT_TRUE (hasDisplayUpdate (calls));
+
+    for (const auto& call : calls)
+        EXPECT_EQ (call.thread, std::this_thread::get_id()) << "host call " << call.opcode << " for " << call.index;
 }
 
 // On "Init" (no points, the signal stays in the centre) a real click in the curve editor adds a

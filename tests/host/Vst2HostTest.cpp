@@ -343,3 +343,41 @@ TEST (Vst2Host, PansASineAsTheDrawnWaveSays)
     // Equal power: the two gains squared always add up to 2.
     EXPECT_NEAR (quarterLeft * quarterLeft + quarterRight * quarterRight, 2.0 * rms (sine, window (0.9), window (1.1)) * rms (sine, window (0.9), window (1.1)), 1e-3);
 }
+
+TEST (Vst2Host, ProgramNamesNeverWritePastTheHosts24ByteBuffer)
+{
+    auto plugin = loadPlugin();
+    ASSERT_NE (plugin, nullptr);
+
+    // A bank whose first program name fills its 24 bytes with no zero, each byte above 127: as
+    // UTF-8 that is 48 bytes.
+    void* data = nullptr;
+    const auto bankSize = plugin->dispatch (effGetChunk, 0, 0, &data);
+    ASSERT_GT (bankSize, 0);
+    std::vector<char> bank ((const char*) data, (const char*) data + bankSize);
+    const std::string firstName ("Left to Right");
+    int namesReplaced = 0;
+
+    for (auto it = std::search (bank.begin(), bank.end(), firstName.begin(), firstName.end()); it != bank.end();
+         it = std::search (it, bank.end(), firstName.begin(), firstName.end()))
+    {
+        std::fill (it, it + 24, (char) 0xe9);
+        ++namesReplaced;
+    }
+
+    ASSERT_GT (namesReplaced, 0);
+    plugin->dispatch (effSetChunk, 0, (t_fstPtrInt) bank.size(), bank.data());
+    plugin->dispatch (effSetProgram, 0, 0);
+
+    for (const auto opcode : { effGetProgramName, effGetProgramNameIndexed })
+    {
+        constexpr int hostBuffer = 24, guard = 16;
+        std::vector<char> buffer (hostBuffer + guard, '#');
+        plugin->dispatch (opcode, 0, 0, buffer.data());
+
+        EXPECT_EQ (std::count (buffer.begin() + hostBuffer, buffer.end(), '#'), guard) << "opcode " << opcode;
+        const auto name = std::string (buffer.data(), ::strnlen (buffer.data(), hostBuffer));
+        EXPECT_EQ (name.size(), 22u) << "eleven whole two-byte characters";
+        EXPECT_EQ (name.substr (0, 2), "\xc3\xa9");
+    }
+}

@@ -267,3 +267,32 @@ TEST (AudioProcessorBase, AcceptsOnlyOneStereoInputAndOutput)
     layout.outputBuses.getReference (0) = Set::create5point1();
     EXPECT_FALSE (processor.checkBusesLayoutSupported (layout));
 }
+
+TEST (AudioProcessorBase, ProgramChangesReachTheHostDisplayLaterFromTheTickCoalesced)
+{
+    struct ChangeCounter : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+        {
+            programChanges += details.programChanged ? 1 : 0;
+        }
+        int programChanges = 0;
+    } counter;
+
+    TestProcessor processor;
+    processor.addListener (&counter);
+
+    // From inside the host's own calls nothing calls the host back, on whatever thread they come.
+    processor.setCurrentProgram (3);
+    std::thread ([&] { processor.setCurrentProgram (4); }).join();
+    processor.changeProgramName (4, "Mine");
+    EXPECT_EQ (counter.programChanges, 0);
+
+    processor.deliverHostDisplayUpdate();
+    EXPECT_EQ (counter.programChanges, 1);
+    processor.deliverHostDisplayUpdate();
+    EXPECT_EQ (counter.programChanges, 1);
+
+    processor.removeListener (&counter);
+}

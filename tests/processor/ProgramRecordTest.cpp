@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 TEST (ProgramRecord, MigratesEveryVersionStepByStepToTheCurrentOne)
@@ -98,4 +100,26 @@ TEST (ProgramRecord, NamesAreAsciiOfAtMost23Characters)
     record.name.fill ('\0');
     record.name[0] = (char) 0xe9; // a byte above 127 in old data reads as Latin-1
     EXPECT_EQ (record.getName(), juce::String::charToString (0xe9));
+}
+
+TEST (ProgramRecord, HostNamesFitA24ByteBufferWithTheirZeroCutOnAWholeCharacter)
+{
+    struct Case { std::string bytes; int expectedLength; };
+    const Case cases[] = {
+        { std::string (24, 'a'), 23 },              // no zero byte in the record
+        { std::string (24, '\xe9'), 11 },           // each Latin-1 byte is two bytes of UTF-8
+        { "ab" + std::string (22, '\xe9'), 12 },    // 2 + 2 * 10 = 22 bytes; one more would be 24
+        { "Swoosh", 6 },
+    };
+
+    for (const auto& c : cases)
+    {
+        ProgramRecord record;
+        std::copy (c.bytes.begin(), c.bytes.end(), record.name.begin());
+        const auto hostName = record.getHostName();
+
+        EXPECT_EQ (hostName.length(), c.expectedLength) << c.bytes;
+        EXPECT_LE (hostName.getNumBytesAsUTF8(), (size_t) ProgramRecord::hostNameBytes);
+        EXPECT_TRUE (record.getName().startsWith (hostName));
+    }
 }

@@ -2,10 +2,11 @@
 
 #include <cstddef>
 
-// Counts calls of the allocator (operator new and delete in every form, and the malloc family)
+// Counts calls of the allocator (operator new and delete in every form, and the malloc family),
+// and calls that can block (mutex and read-write locks, condition and semaphore waits, sleeps),
 // made on a thread while it is inside a Scope. Other threads, and this one outside a scope, are
-// not counted. Only in an executable of its own without sanitizers, which replace the allocator
-// themselves.
+// not counted; a try-lock never blocks and is not counted. Only in an executable of its own
+// without sanitizers, which replace the allocator themselves.
 class AllocationCounter
 {
 public:
@@ -18,7 +19,9 @@ public:
         Scope& operator= (const Scope&) = delete;
     };
 
-    // Calls counted since the last reset, on every thread.
+    // Allocator calls counted since the last reset, on every thread.
     static long calls() noexcept;
+    // Calls that can block, counted since the last reset, on every thread.
+    static long waits() noexcept;
     static void reset() noexcept;
 };

@@ -1,14 +1,17 @@
-// The audio thread never allocates or frees: every processing call, and the idle tick's rebuild,
-// run with the allocator counted.
+// The audio thread never allocates, frees or waits: every processing call, and the idle tick's
+// rebuild, run with the allocator and the calls that can block counted.
 
 #include "AllocationCounter.h"
+#include "dsp/MidiInputCallback.h"
 #include "dsp/Wave.h"
 #include "processor/AudioProcessor.h"
+#include "processor/HostProcessingCall.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 
 namespace
 {
@@ -54,7 +57,8 @@ namespace
             return false;
         }
 
-        // Processing calls with the allocator counted on this thread.
+        // Processing calls with the allocator counted on this thread; the calls that can block
+        // are counted too (AllocationCounter::waits).
         long countedBlocks (int n)
         {
             AllocationCounter::reset();
@@ -131,6 +135,23 @@ TEST (AllocationCounter, CountsWhatThisThreadAllocatesInsideAScopeOnly)
     EXPECT_EQ (AllocationCounter::calls(), 4);
 }
 
+TEST (AllocationCounter, CountsCallsThatCanBlockButNotTryLocks)
+{
+    std::mutex mutex;
+    AllocationCounter::reset();
+    {
+        const AllocationCounter::Scope counting;
+        mutex.lock();
+        mutex.unlock();
+        if (mutex.try_lock())
+            mutex.unlock();
+        const juce::CriticalSection section;
+        const juce::ScopedLock lock (section);
+    }
+
+    EXPECT_EQ (AllocationCounter::waits(), 2);
+}
+
 TEST_P (AudioThreadAllocation, NoProcessingCallAllocates)
 {
     const auto& [situation, blockSize, offline] = GetParam();
@@ -139,6 +160,7 @@ TEST_P (AudioThreadAllocation, NoProcessingCallAllocates)
 
     // Enough calls for every rebuild a change starts to finish, one slice a call at 32 samples.
     EXPECT_EQ (rig.countedBlocks (256), 0) << situation.name << " at " << blockSize << " samples";
+    EXPECT_EQ (AllocationCounter::waits(), 0) << situation.name << " at " << blockSize << " samples";
     EXPECT_FALSE (rig.rebuilding());
     if (offline)
     {
@@ -173,6 +195,66 @@ TEST (AudioThreadAllocation, TheIdleTicksRebuildDoesNotAllocate)
     EXPECT_EQ (AllocationCounter::calls(), 0);
     EXPECT_EQ (rig.processor.getParameterRecord (Layout::pointParameter (2, 7, Layout::pointX))->currentStep(),
                Layout::stepOf (0.7f, Layout::xSteps));
+}
+
+// A VST 2 host that processes without having resumed the plug-in: JUCE's wrapper then calls
+// prepareToPlay from inside the processing call, on the audio thread, with a program change's
+// rebuilds pending.
+class PrepareInsideAProcessingCall : public testing::TestWithParam<int> {};
+
+TEST_P (PrepareInsideAProcessingCall, NeitherWaitsNorAllocatesAndTheBlocksFinishTheWork)
+{
+    const int blockSize = GetParam();
+    Rig rig (blockSize, false);
+    rig.processor.setCurrentProgram (12);
+
+    AllocationCounter::reset();
+    {
+        const AllocationCounter::Scope counting;
+        const HostProcessingCall::Scope inside;
+        rig.processor.prepareToPlay (48000.0, blockSize);
+        rig.processBlocks (1);
+    }
+    EXPECT_EQ (AllocationCounter::calls(), 0);
+    EXPECT_EQ (AllocationCounter::waits(), 0);
+
+    auto* waves = rig.processor.getWaveProcessor();
+    EXPECT_NE (waves->getWave (0), nullptr);
+    rig.processBlocks (20000 / blockSize + 64);
+    for (int w = 0; w < ParameterLayout::numWaves; ++w)
+        EXPECT_FALSE (waves->getWave (w)->isRebuilding()) << "wave " << w;
+}
+
+INSTANTIATE_TEST_SUITE_P (BlockSizes, PrepareInsideAProcessingCall, testing::Values (32, 64, 512));
+
+// A system MIDI port's messages that piled up while the host did not process reach the audio
+// thread all at once; the block's buffer, reserved as JUCE's wrappers reserve it, must not grow.
+TEST (AudioThreadAllocation, APortFloodIsMergedWithoutGrowingTheBlocksBuffer)
+{
+    MidiInputCallback collector;
+    collector.setChannel (MidiInputCallback::allChannels);
+    for (int i = 0; i < 5000; ++i)
+        collector.handleIncomingMidiMessage (nullptr, juce::MidiMessage::noteOn (1, i % 128, (juce::uint8) 90));
+
+    juce::MidiBuffer block;
+    block.ensureSize (2048);
+    int merged = 0;
+
+    AllocationCounter::reset();
+    {
+        const AllocationCounter::Scope counting;
+        for (int i = 0; i < 200; ++i)
+        {
+            block.addEvent (juce::MidiMessage::noteOn (2, 40, (juce::uint8) 90), 7); // the host's own
+            collector.takeMessages (block);
+            merged += block.getNumEvents() - 1;
+            block.clear();
+        }
+    }
+
+    EXPECT_EQ (AllocationCounter::calls(), 0);
+    EXPECT_EQ (AllocationCounter::waits(), 0);
+    EXPECT_EQ (merged, 5000);
 }
 
 int main (int argc, char** argv)

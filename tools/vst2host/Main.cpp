@@ -3,6 +3,9 @@
 //   orvanta-vst2-host <plug-in.so> [--sample-rate R]
 //   orvanta-vst2-host <plug-in.so> --show-editor MS    shows the editor in an X11 window for MS
 //                                                      milliseconds (for screenshots), then closes it
+//   orvanta-vst2-host <plug-in.so> --show-editor MS --cycle-programs
+//                                                      the same, choosing the next program every
+//                                                      quarter of a second meanwhile
 
 #include "Vst2Plugin.h"
 #include "X11EditorWindow.h"
@@ -137,7 +140,7 @@ namespace
 
 namespace
 {
-    int showEditor (Vst2Plugin& plugin, double sampleRate, int milliseconds)
+    int showEditor (Vst2Plugin& plugin, double sampleRate, int milliseconds, bool cyclePrograms)
     {
         using Clock = std::chrono::steady_clock;
         const auto size = X11EditorWindow::requestedSize (plugin);
@@ -162,9 +165,13 @@ namespace
         const int blockSize = (int) (sampleRate / 100.0);
         std::vector<float> in ((size_t) blockSize), left ((size_t) blockSize), right ((size_t) blockSize);
         long sample = 0;
+        int idles = 0;
 
-        for (auto end = Clock::now() + std::chrono::milliseconds (milliseconds); Clock::now() < end;)
+        for (auto end = Clock::now() + std::chrono::milliseconds (milliseconds); Clock::now() < end; ++idles)
         {
+            if (cyclePrograms && idles % 25 == 24)
+                plugin.dispatch (effSetProgram, 0, (idles / 25 + 1) % plugin.effect().numPrograms);
+
             for (auto& v : in)
                 v = 0.5f * (float) std::sin (2.0 * 3.141592653589793 * 440.0 * (double) sample++ / sampleRate);
 
@@ -183,7 +190,7 @@ int main (int argc, char** argv)
 {
     if (argc < 2)
     {
-        std::fprintf (stderr, "usage: orvanta-vst2-host <plug-in.so> [--sample-rate R | --show-editor MS]\n");
+        std::fprintf (stderr, "usage: orvanta-vst2-host <plug-in.so> [--sample-rate R | --show-editor MS [--cycle-programs]]\n");
         return 2;
     }
 
@@ -203,7 +210,8 @@ int main (int argc, char** argv)
     plugin->resume();
 
     if (argc >= 4 && std::string (argv[2]) == "--show-editor")
-        return showEditor (*plugin, options.sampleRate, std::atoi (argv[3]));
+        return showEditor (*plugin, options.sampleRate, std::atoi (argv[3]),
+                           argc >= 5 && std::string (argv[4]) == "--cycle-programs");
 
     printIdentity (*plugin, options.sampleRate);
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <utility>
 
 static_assert (effGetTailSize == 52 && effSetBypass == 44,
                "the VST 2 interface headers must carry the real opcode numbers (cmake/Vst2Interface.cmake)");
@@ -18,16 +19,29 @@ namespace
     std::atomic<int> versionAnswer { 2400 };
     std::atomic<int> processLevelAnswer { 0 };
 
-    t_fstPtrInt hostCallback (AEffect*, int opcode, int, t_fstPtrInt, void* const, float)
+    bool isUserInterfaceCall (int opcode)
     {
-        switch (opcode)
-        {
-            case audioMasterVersion:            return versionAnswer.load();
-            case audioMasterGetCurrentProcessLevel: return processLevelAnswer.load();
-            default:                            return 0;     // no transport, no automation record
-        }
+        return opcode == audioMasterBeginEdit || opcode == audioMasterEndEdit || opcode == audioMasterAutomate
+            || opcode == audioMasterUpdateDisplay || opcode == audioMasterIOChanged;
     }
+}
 
+t_fstPtrInt recordingHostCallback (AEffect* effect, int opcode, int index, t_fstPtrInt, void* const, float)
+{
+    // The host puts its object into the effect's user field once the effect exists.
+    if (effect != nullptr && effect->user != nullptr && isUserInterfaceCall (opcode))
+        static_cast<Vst2Plugin*> (effect->user)->record (opcode, index);
+
+    switch (opcode)
+    {
+        case audioMasterVersion:            return versionAnswer.load();
+        case audioMasterGetCurrentProcessLevel: return processLevelAnswer.load();
+        default:                            return 0;     // no transport
+    }
+}
+
+namespace
+{
     void* openLibrary (const std::string& path, std::string& error)
     {
         void* library = dlopen (path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -51,7 +65,7 @@ namespace
 
         versionAnswer = options.hostVersion;
         processLevelAnswer = options.offline ? offlineProcessLevel : 0;
-        AEffect* effect = entry (hostCallback);
+        AEffect* effect = entry (recordingHostCallback);
 
         if (effect == nullptr)
             error = std::string (name) + " created no effect";
@@ -99,7 +113,20 @@ bool Vst2Plugin::entryCreatesEffect (const std::string& path, const LoadOptions&
 Vst2Plugin::Vst2Plugin (void* lib, AEffect* effect, const LoadOptions& opts)
     : library (lib), aeffect (effect), options (opts)
 {
+    aeffect->user = this;
     dispatch (effOpen);
+}
+
+void Vst2Plugin::record (int opcode, int index)
+{
+    const std::lock_guard<std::mutex> lock (hostCallsLock);
+    hostCalls.push_back ({ opcode, index, std::this_thread::get_id() });
+}
+
+std::vector<Vst2Plugin::HostCall> Vst2Plugin::takeHostCalls()
+{
+    const std::lock_guard<std::mutex> lock (hostCallsLock);
+    return std::exchange (hostCalls, {});
 }
 
 Vst2Plugin::~Vst2Plugin()

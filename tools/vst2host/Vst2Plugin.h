@@ -3,7 +3,9 @@
 #include <pluginterfaces/vst2.x/aeffectx.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 // A VST 2.4 plug-in loaded the way a host loads one: dlopen, an entry point, the dispatcher.
@@ -44,11 +46,29 @@ public:
     // Runs processReplacing on separate stereo input and output buffers of n frames.
     void processStereo (const float* left, const float* right, float* outLeft, float* outRight, int n);
 
+    // A call the plug-in made to the host that a host acts on in its user interface: begin and
+    // end of an edit, automation, a display update, changed inputs and outputs.
+    struct HostCall
+    {
+        int opcode;
+        int index;
+        std::thread::id thread;
+    };
+
+    // The host calls recorded since the last call of this, in order. Any thread.
+    std::vector<HostCall> takeHostCalls();
+
 private:
     Vst2Plugin (void* library, AEffect* effect, const LoadOptions& options);
+
+    friend t_fstPtrInt recordingHostCallback (AEffect*, int, int, t_fstPtrInt, void* const, float);
+    void record (int opcode, int index);
 
     void* library;
     AEffect* aeffect;
     LoadOptions options;
     bool running = false;
+
+    std::mutex hostCallsLock;
+    std::vector<HostCall> hostCalls;
 };
