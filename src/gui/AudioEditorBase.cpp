@@ -12,7 +12,6 @@ AudioEditorBase::AudioEditorBase (AudioProcessorBase& owner)
     : juce::AudioProcessorEditor (owner),
       ControlEditor (owner.getEventDispatcher()),
       processorBase (owner),
-      stateBlock (owner.state),
       background (std::make_unique<ImagePanel> (*this, Resources::background_png, Resources::background_pngSize, true)),
       pointer (std::make_unique<DesktopPointer>())
 {

@@ -16,7 +16,6 @@
 class AudioControl;
 class AudioProcessorBase;
 class MessageScreen;
-struct StateBlock;
 
 // The framework's editor window, 525 × 633 on the product's background. It keeps a mirror of
 // every parameter, binds controls to parameters, writes their values to the processor, and
@@ -70,7 +69,6 @@ public:
 
     EditorChangeQueue::Entry mirrorEntry (int index) const noexcept { return changes.entry (index); }
     AudioProcessorBase& getProcessorBase() const noexcept { return processorBase; }
-    StateBlock* getStateBlock() const noexcept { return stateBlock; }
     ImagePanel& getBackground() noexcept { return *background; }
     Layout& getLayout() noexcept { return layout; }
 
@@ -83,7 +81,6 @@ private:
     std::vector<AudioControl*>& controlsOf (int index) { return registry[index]; }
 
     AudioProcessorBase& processorBase;
-    StateBlock* stateBlock;
     std::map<int, std::vector<AudioControl*>> registry;
     Layout layout;   // outlives every child that uses it
     std::unique_ptr<ImagePanel> background;

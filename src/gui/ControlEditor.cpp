@@ -2,6 +2,8 @@
 
 #include "TimerSlave.h"
 
+#include <algorithm>
+
 ControlEditor::ControlEditor (EventDispatcher& processorDispatcher)
     // The dispatcher member is built below; the handler only keeps its address until then.
     : EventHandler (guiDispatcher), processorSide (processorDispatcher)
@@ -12,6 +14,11 @@ ControlEditor::ControlEditor (EventDispatcher& processorDispatcher)
 ControlEditor::~ControlEditor()
 {
     EventDispatcher::unlink (processorSide, guiDispatcher);
+}
+
+void ControlEditor::unregisterTimerSlave (TimerSlave& slave)
+{
+    timerSlaves.erase (std::remove (timerSlaves.begin(), timerSlaves.end(), &slave), timerSlaves.end());
 }
 
 void ControlEditor::tickTimerSlaves()

@@ -18,6 +18,7 @@ public:
     ~ControlEditor() override;
 
     void registerTimerSlave (TimerSlave& slave) { timerSlaves.push_back (&slave); }
+    void unregisterTimerSlave (TimerSlave& slave);
 
     EventDispatcherGui& getGuiDispatcher() noexcept { return guiDispatcher; }
 

@@ -2,7 +2,12 @@
 
 #include "ControlEditor.h"
 
-TimerSlave::TimerSlave (ControlEditor& editor)
+TimerSlave::TimerSlave (ControlEditor& owner) : editor (owner)
 {
     editor.registerTimerSlave (*this);
+}
+
+TimerSlave::~TimerSlave()
+{
+    editor.unregisterTimerSlave (*this);
 }

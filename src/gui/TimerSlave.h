@@ -3,12 +3,15 @@
 class ControlEditor;
 
 // A control that the editor's refresh tick calls every 50 ms. It registers itself on
-// construction and is never unregistered, so it lives as long as the editor.
+// construction and unregisters itself when destroyed, so it may go before the editor does.
 class TimerSlave
 {
 public:
     explicit TimerSlave (ControlEditor& editor);
-    virtual ~TimerSlave() = default;
+    virtual ~TimerSlave();
 
     virtual void tick() = 0;
+
+private:
+    ControlEditor& editor;
 };

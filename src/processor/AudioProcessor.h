@@ -37,7 +37,6 @@ private:
     void registerNamed (ParameterRecord& record, int index);
     void addReservedUpTo (int index);
     // The curve editor with the oscilloscope behind it, on the editor's background.
-    void addCurveView (AudioEditorBase& editor);
 
     std::unique_ptr<SignalSmoother> smoother;
     std::unique_ptr<ToneOrvanta> tone;

@@ -151,9 +151,6 @@ public:
         Selection& selection;
     };
 
-    // The generator Randomize draws from; tests give it a fixed start.
-    juce::Random& getRandom() noexcept { return random; }
-
     //==============================================================================
     void respond (const Event&) override;
     void parameterStepChanged (int index, int step) override;

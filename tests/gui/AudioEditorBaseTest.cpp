@@ -186,6 +186,25 @@ TEST_F (Editor, TheTickTicksTimerSlavesInOrderAfterDeliveringAndStartShowsTheTip
     EXPECT_EQ (tips.text, "tip");
 }
 
+// A control that goes before the editor (a child the window replaces) is no longer ticked.
+TEST_F (Editor, ATimerSlaveDestroyedBeforeTheEditorIsNoLongerTicked)
+{
+    struct Slave : TimerSlave
+    {
+        Slave (ControlEditor& e, Log& l, juce::String n) : TimerSlave (e), log (l), name (std::move (n)) {}
+        void tick() override { log.push_back (name); }
+        Log& log;
+        juce::String name;
+    };
+
+    Slave kept (*editor, log, "kept");
+    {
+        Slave gone (*editor, log, "gone");
+    }
+    editor->refresh();
+    EXPECT_EQ (log, (Log { "kept" }));
+}
+
 TEST_F (Editor, DisablingAParametersControlsDisablesEachOfThem)
 {
     auto& first = addControl (GuiTestProcessor::continuous, "first");
