@@ -1,3 +1,4 @@
+#include "../MessageLoop.h"
 #include "events/DetachableTimer.h"
 
 #include <gtest/gtest.h>
@@ -5,12 +6,6 @@
 #include <atomic>
 #include <memory>
 #include <thread>
-
-namespace juce
-{
-    // JUCE's Linux message loop, one message at a time (what a plug-in's own message thread runs).
-    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
 
 namespace
 {
@@ -29,16 +24,13 @@ namespace
     // Runs the message loop here until done is set.
     void dispatchUntil (const std::atomic<bool>& done)
     {
-        while (! done.load())
-            juce::dispatchNextMessageOnSystemQueue (true);
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return done.load(); }, 60000));
     }
 
     // Delivers what the timer thread posts for a while: a few of the timer's periods.
     void dispatchForAWhile()
     {
-        const auto end = juce::Time::getMillisecondCounter() + 10;
-        while (juce::Time::getMillisecondCounter() < end)
-            juce::dispatchNextMessageOnSystemQueue (true);
+        pumpMessagesFor (10);
     }
 }
 

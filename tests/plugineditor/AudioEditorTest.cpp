@@ -1,6 +1,7 @@
 // The product's window on a real processor: where every control sits, which controls the speed
 // type and the MIDI choices enable, the show-current-wave button and the curve buttons.
 
+#include "../MessageLoop.h"
 #include "../gui/ControlTesting.h"
 #include "events/EventKinds.h"
 #include "gui/AudioControl.h"
@@ -27,12 +28,6 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
-
-namespace juce
-{
-    // JUCE's Linux message loop, one message at a time.
-    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
 
 namespace
 {
@@ -222,11 +217,7 @@ TEST_F (AudioEditorTest, TheShowWaveButtonShowsTheUsedWaveAndSaysSo)
     auto* showWave = onBackground<Button>().front();
     showWave->triggerClick();   // runs on the message loop
     std::vector<juce::String> posted;
-    for (int i = 0; i < 100 && posted.empty(); ++i)
-    {
-        juce::dispatchNextMessageOnSystemQueue (true);
-        posted = texts.delivered();
-    }
+    pumpMessagesUntil ([&] { posted = texts.delivered(); return ! posted.empty(); });
 
     EXPECT_EQ (editor->mirrorEntry (Parameters::visibleWave).step, 2);
     EXPECT_EQ (dynamic_cast<Switch&> (*controlOf (Parameters::visibleWave)).getCurrentPosition(), 2);

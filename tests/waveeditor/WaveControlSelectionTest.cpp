@@ -1,6 +1,7 @@
 // Selecting points in the curve editor and what the commands do to them: the rubber band, the
 // selection's body and handles, the command table, the popup's items and their undo steps.
 
+#include "../MessageLoop.h"
 #include "WaveControlTesting.h"
 #include "../gui/ControlTesting.h"
 
@@ -11,11 +12,6 @@
 #include "waveeditor/WaveTransforms.h"
 
 #include <gtest/gtest.h>
-
-namespace juce
-{
-    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
 
 using namespace WaveControlTesting;
 
@@ -46,17 +42,14 @@ namespace
                 view.setPoint (0, slot++, x, y, 1);
         }
 
-        // Lets the fit animation run on JUCE's message loop until the selection settles: each
-        // step waits for the next message (the animator's and the editor's timers keep posting).
+        // Lets the fit animation run on JUCE's message loop until the selection settles.
         bool settles()
         {
-            for (int i = 0; i < 2000; ++i)
+            return pumpMessagesUntil ([this]
             {
-                if (auto* s = view.getSelection(); s != nullptr && s->areHandlesShown())
-                    return true;
-                juce::dispatchNextMessageOnSystemQueue (false);
-            }
-            return false;
+                auto* s = view.getSelection();
+                return s != nullptr && s->areHandlesShown();
+            });
         }
 
         void band (juce::Point<int> from, juce::Point<int> to)
