@@ -11,6 +11,15 @@ namespace
 {
     using Log = std::vector<juce::String>;
 
+    // A timer slave that logs its name on every tick.
+    struct Slave : TimerSlave
+    {
+        Slave (ControlEditor& e, Log& l, juce::String n) : TimerSlave (e), log (l), name (std::move (n)) {}
+        void tick() override { log.push_back (name); }
+        Log& log;
+        juce::String name;
+    };
+
     struct Editor : testing::Test
     {
         GuiTestProcessor processor;
@@ -158,14 +167,6 @@ TEST_F (Editor, GesturesOpenAndCloseTheHostsGesture)
 
 TEST_F (Editor, TheTickTicksTimerSlavesInOrderAfterDeliveringAndStartShowsTheTip)
 {
-    struct Slave : TimerSlave
-    {
-        Slave (ControlEditor& e, Log& l, juce::String n) : TimerSlave (e), log (l), name (std::move (n)) {}
-        void tick() override { log.push_back (name); }
-        Log& log;
-        juce::String name;
-    };
-
     struct TipReader : EventHandler
     {
         using EventHandler::EventHandler;
@@ -189,14 +190,6 @@ TEST_F (Editor, TheTickTicksTimerSlavesInOrderAfterDeliveringAndStartShowsTheTip
 // A control that goes before the editor (a child the window replaces) is no longer ticked.
 TEST_F (Editor, ATimerSlaveDestroyedBeforeTheEditorIsNoLongerTicked)
 {
-    struct Slave : TimerSlave
-    {
-        Slave (ControlEditor& e, Log& l, juce::String n) : TimerSlave (e), log (l), name (std::move (n)) {}
-        void tick() override { log.push_back (name); }
-        Log& log;
-        juce::String name;
-    };
-
     Slave kept (*editor, log, "kept");
     {
         Slave gone (*editor, log, "gone");
