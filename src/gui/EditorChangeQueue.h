@@ -48,6 +48,9 @@ public:
     bool seedValue (int index, float value) noexcept { return storeFirst (index, packValue (value)); }
     bool seedStep (int index, int step) noexcept { return storeFirst (index, packStep (step)); }
 
+    void seedParameterValue (int index, float value) override { seedValue (index, value); }
+    void seedParameterStep (int index, int step) override { seedStep (index, step); }
+
     Entry entry (int index) const noexcept;
 
     // Takes the oldest queued index; false when none is left. Message thread only.

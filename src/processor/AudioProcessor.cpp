@@ -112,7 +112,7 @@ void AudioProcessor::renderVoice (ToneBase& voice, juce::AudioBuffer<float>& buf
     reportPlayPosition ((float) lfo.phase(), (float) lfo.rate());
 }
 
-std::unique_ptr<AudioEditorBase> AudioProcessor::createProductEditor()
+std::unique_ptr<juce::AudioProcessorEditor> AudioProcessor::createProductEditor()
 {
     return std::make_unique<AudioEditor> (*this);
 }

@@ -29,7 +29,7 @@ public:
     static int triggerNoteFor (int octaveStep, int noteStep) noexcept;
 
 protected:
-    std::unique_ptr<AudioEditorBase> createProductEditor() override;
+    std::unique_ptr<juce::AudioProcessorEditor> createProductEditor() override;
 
 private:
     void registerParameters();

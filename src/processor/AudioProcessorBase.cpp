@@ -2,7 +2,6 @@
 
 #include "../events/ActionEvent.h"
 #include "../events/EventKinds.h"
-#include "../gui/AudioEditorBase.h"
 #include "HostParameter.h"
 #include "HostProcessingCall.h"
 
@@ -63,7 +62,7 @@ void AudioProcessorBase::releaseResources()
     postAction (EventKinds::processingReleased);
 }
 
-std::unique_ptr<AudioEditorBase> AudioProcessorBase::createProductEditor()
+std::unique_ptr<juce::AudioProcessorEditor> AudioProcessorBase::createProductEditor()
 {
     return nullptr;
 }
@@ -72,24 +71,9 @@ juce::AudioProcessorEditor* AudioProcessorBase::createEditor()
 {
     auto editor = createProductEditor();
 
-    if (editor == nullptr)
-        return nullptr;
-
-    // From the latest values written, not from the records, which the audio thread's drain may be
-    // writing right now; a value still queued is reported again when the drain applies it.
-    for (int i = 0; i < store.size(); ++i)
-    {
-        const auto* record = store.recordAt (i);
-        const float value = store.valueOf (i);
-
-        if (record->kind == ParameterRecord::placeholder)
-            continue;
-
-        if (record->isStepped())
-            editor->seedParameterStep (i, ParameterRecord::stepOf (value, record->steps));
-        else
-            editor->seedParameterValue (i, value);
-    }
+    // The editor set its change receiver as it was built; it opens with every current value.
+    if (editor != nullptr)
+        store.handCurrentValuesToReceiver();
 
     return editor.release();
 }

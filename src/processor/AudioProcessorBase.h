@@ -16,7 +16,6 @@
 #include <atomic>
 #include <memory>
 
-class AudioEditorBase;
 class HostParameter;
 
 // The framework's plug-in processor: owns the shared blocks, the audio-side event dispatcher, the
@@ -53,8 +52,9 @@ public:
 
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
 
-    // The product's editor, its mirror and change queue seeded with every parameter that is not
-    // a placeholder, so its first refresh tick shows every current value. Message thread.
+    // The product's editor, handed every current value (of every parameter that is not a
+    // placeholder) through the change receiver it set, so its first refresh tick shows them all.
+    // Message thread.
     juce::AudioProcessorEditor* createEditor() override;
     bool hasEditor() const override { return true; }
 
@@ -173,7 +173,7 @@ public:
 
 protected:
     // Builds the product's editor; null when the processor has none.
-    virtual std::unique_ptr<AudioEditorBase> createProductEditor();
+    virtual std::unique_ptr<juce::AudioProcessorEditor> createProductEditor();
 
 public:
     // Hands the play position to the editor, if one is open. Audio thread; never waits.

@@ -9,4 +9,9 @@ public:
 
     virtual void queueParameterStep (int index, int step) = 0;
     virtual void queueParameterValue (int index, float value) = 0;
+
+    // The values a receiver opens with, handed over on the message thread once it is set: kept
+    // only where no change was reported yet, so an older value never overwrites a newer one.
+    virtual void seedParameterStep (int index, int step) = 0;
+    virtual void seedParameterValue (int index, float value) = 0;
 };

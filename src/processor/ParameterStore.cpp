@@ -208,6 +208,26 @@ void ParameterStore::apply (int index, float value)
     }
 }
 
+void ParameterStore::handCurrentValuesToReceiver()
+{
+    changeReceiver.with ([this] (ParameterChangeReceiver& receiver)
+    {
+        for (int i = 0; i < size(); ++i)
+        {
+            const auto* record = recordAt (i);
+            const float value = valueOf (i);
+
+            if (record->kind == ParameterRecord::placeholder)
+                continue;
+
+            if (record->isStepped())
+                receiver.seedParameterStep (i, ParameterRecord::stepOf (value, record->steps));
+            else
+                receiver.seedParameterValue (i, value);
+        }
+    });
+}
+
 void ParameterStore::setChangeReceiver (ParameterChangeReceiver* receiver)
 {
     if (receiver == nullptr)

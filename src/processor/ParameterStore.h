@@ -77,6 +77,10 @@ public:
     void discardPending() noexcept;
 
     void setChangeReceiver (ParameterChangeReceiver* receiver);
+    // Hands the receiver set (if any) the latest value written for every parameter that is not a
+    // placeholder, not the records, which the audio thread's drain may be writing right now; a
+    // value still queued reaches it again when the drain applies it. Message thread.
+    void handCurrentValuesToReceiver();
 
     // A value that is not a number (a corrupt chunk, a careless host) is 0; others are clamped.
     static float normalized (float value) noexcept;

@@ -42,7 +42,7 @@ public:
     }
 
 protected:
-    std::unique_ptr<AudioEditorBase> createProductEditor() override
+    std::unique_ptr<juce::AudioProcessorEditor> createProductEditor() override
     {
         auto editor = std::make_unique<AudioEditorHelpers> (*this);
         editor->start ("tip");

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <limits>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -20,8 +21,12 @@ namespace
     {
         void queueParameterStep (int index, int step) override { steps.push_back ({ index, step }); }
         void queueParameterValue (int index, float value) override { values.push_back ({ index, value }); }
+        void seedParameterStep (int index, int step) override { openingSteps[index] = step; }
+        void seedParameterValue (int index, float value) override { openingValues[index] = value; }
         std::vector<std::pair<int, int>> steps;
         std::vector<std::pair<int, float>> values;
+        std::map<int, int> openingSteps;
+        std::map<int, float> openingValues;
     };
 
     // Collects what the store tells the host.
@@ -383,4 +388,23 @@ TEST_F (StoreAlone, PendingChangesCanBeDroppedWithoutTheDrain)
     store.drain (afterAnyHold, true);
     EXPECT_TRUE (steps.empty());
     EXPECT_TRUE (values.empty());
+}
+
+// What an editor opens with: the latest value written, a host value the drain has not applied
+// yet included, as a step where the parameter has steps; placeholders are not shown.
+TEST_F (StoreAlone, AReceiverIsHandedTheLatestValueOfEveryParameterShown)
+{
+    Reports receiver;
+    store.handCurrentValuesToReceiver();   // none set: nothing happens
+    store.setChangeReceiver (&receiver);
+    store.writeFromHost (0, 0.55f);
+    store.writeFromHost (1, 0.25f);
+    store.writeFromHost (2, 0.5f);
+
+    store.handCurrentValuesToReceiver();
+    store.setChangeReceiver (nullptr);
+
+    EXPECT_EQ (receiver.openingSteps, (std::map<int, int> { { 0, 2 } }));
+    EXPECT_EQ (receiver.openingValues, (std::map<int, float> { { 1, 0.25f } }));
+    EXPECT_TRUE (receiver.steps.empty() && receiver.values.empty()) << "nothing was applied yet";
 }
