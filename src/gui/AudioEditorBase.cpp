@@ -53,6 +53,7 @@ void AudioEditorBase::registerControl (AudioControl& control)
 
 void AudioEditorBase::setParameterValue (int index, float value)
 {
+    const bool oneOff = joinGesture (index);
     changes.storeValue (index, value);
 
     for (auto* control : controlsOf (index))
@@ -60,10 +61,14 @@ void AudioEditorBase::setParameterValue (int index, float value)
 
     parameterValueChanged (index, value);
     processorBase.setParameterFromGui (index, value, true);
+
+    if (oneOff)
+        endGesture (index);
 }
 
 void AudioEditorBase::setParameterStep (int index, int step)
 {
+    const bool oneOff = joinGesture (index);
     changes.storeStep (index, step);
 
     for (auto* control : controlsOf (index))
@@ -71,6 +76,9 @@ void AudioEditorBase::setParameterStep (int index, int step)
 
     parameterStepChanged (index, step);
     processorBase.setParameterStepFromGui (index, step);
+
+    if (oneOff)
+        endGesture (index);
 }
 
 void AudioEditorBase::setParameterControlsEnabled (int index, bool enabled)
@@ -81,14 +89,55 @@ void AudioEditorBase::setParameterControlsEnabled (int index, bool enabled)
 
 void AudioEditorBase::beginGesture (int index)
 {
-    if (auto* parameter = processorBase.getParameters()[index])
+    auto* parameter = processorBase.getParameters()[index];
+
+    if (parameter != nullptr && openGestures[index]++ == 0)
         parameter->beginChangeGesture();
 }
 
 void AudioEditorBase::endGesture (int index)
 {
-    if (auto* parameter = processorBase.getParameters()[index])
+    auto* parameter = processorBase.getParameters()[index];
+    const auto open = openGestures.find (index);
+
+    if (parameter == nullptr || open == openGestures.end())
+        return;
+
+    if (--open->second == 0)
+    {
+        openGestures.erase (open);
         parameter->endChangeGesture();
+    }
+}
+
+bool AudioEditorBase::isInGesture (int index) const noexcept
+{
+    return openGestures.count (index) != 0;
+}
+
+bool AudioEditorBase::joinGesture (int index)
+{
+    if (isInGesture (index) || processorBase.getParameters()[index] == nullptr)
+        return false;
+
+    beginGesture (index);
+
+    if (gestureGroupDepth == 0)
+        return true;
+
+    groupGestures.push_back (index);
+    return false;
+}
+
+void AudioEditorBase::closeGestureGroup()
+{
+    if (--gestureGroupDepth > 0)
+        return;
+
+    for (const int index : groupGestures)
+        endGesture (index);
+
+    groupGestures.clear();
 }
 
 void AudioEditorBase::refresh()

@@ -58,8 +58,12 @@ public:
 
     virtual void parameterStepChanged (int /*index*/, int /*step*/) {}
     virtual void parameterValueChanged (int /*index*/, float /*value*/) {}
-    virtual void beginGesture (int index);
-    virtual void endGesture (int index);
+
+    // Every write sits in a host gesture: one a control opened for a drag, one of the open
+    // GestureGroup, or else a gesture around that write alone. Gestures nest per parameter.
+    void beginGesture (int index);
+    void endGesture (int index);
+    bool isInGesture (int index) const noexcept;
 
     // The refresh tick: delivers every queued change with the mirror's latest value, then ticks
     // the timer slaves. Message thread.
@@ -76,6 +80,12 @@ public:
     void setPointer (std::unique_ptr<Pointer> newPointer) { pointer = std::move (newPointer); }
 
 private:
+    friend class GestureGroup;
+    void openGestureGroup() noexcept { ++gestureGroupDepth; }
+    void closeGestureGroup();
+    // Begins a gesture for a write that has none; true when the write must end it itself.
+    bool joinGesture (int index);
+
     void timerCallback() override { refresh(); }
     void deliver (int index, const EditorChangeQueue::Entry& entry);
     std::vector<AudioControl*>& controlsOf (int index) { return registry[index]; }
@@ -88,6 +98,9 @@ private:
     EditorChangeQueue changes;
     PlayPosition playPosition;
     std::unique_ptr<Pointer> pointer;
+    std::map<int, int> openGestures;   // parameter index to nesting depth; message thread only
+    std::vector<int> groupGestures;    // gestures the open group began, ended when it closes
+    int gestureGroupDepth = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AudioEditorBase)
 };
