@@ -15,6 +15,7 @@
 #include "../events/EventKinds.h"
 #include "../processor/AudioProcessor.h"
 #include "../processor/ParameterLayout.h"
+#include "../waveeditor/WaveCommands.h"
 #include "../waveeditor/WaveControl.h"
 
 #include <Resources.h>
@@ -82,8 +83,7 @@ namespace
         const char* image;
         int imageSize;
         const char* tip;
-        WaveModifier command;                       // left at 0 by a toggle
-        std::optional<WaveModifier> shiftCommand;   // the command itself when empty
+        WaveModifier command;   // left at 0 by a toggle; a SHIFT-click runs its fine command
         const CurveToggle* toggle;
     };
 
@@ -93,24 +93,23 @@ namespace
     {
         using namespace Resources;
         return {
-            { true, icon_delete_png, icon_delete_pngSize, "Delete points.", M::DeletePoints, {}, nullptr },
-            { true, icon_steps_png, icon_steps_pngSize, "Activate steps drawing.", {}, {}, &stepsDrawingToggle },
+            { true, icon_delete_png, icon_delete_pngSize, "Delete points.", M::DeletePoints, nullptr },
+            { true, icon_steps_png, icon_steps_pngSize, "Activate steps drawing.", {}, &stepsDrawingToggle },
             { false, icon_snap_png, icon_snap_pngSize,
               "Snap to waveform grid when moving a point. You can hold SHIFT while moving a point to temporarily "
-              "inverse this setting.", {}, {}, &snapToggle },
-            { true, icon_sine_png, icon_sine_pngSize, "Select classic analog waveform: Sine", M::ShapeSine, {}, nullptr },
-            { false, icon_triangle_png, icon_triangle_pngSize, "Select classic analog waveform: Triangle", M::ShapeTriangle,
-              {}, nullptr },
+              "inverse this setting.", {}, &snapToggle },
+            { true, icon_sine_png, icon_sine_pngSize, "Select classic analog waveform: Sine", M::ShapeSine, nullptr },
+            { false, icon_triangle_png, icon_triangle_pngSize, "Select classic analog waveform: Triangle", M::ShapeTriangle, nullptr },
             { false, icon_randomize_png, icon_randomize_pngSize,
               "Randomize waveform points. The randomized waveform will contain the same number of points as the current "
               "waveform.\n\nIf snapping to waveform grid is activated, the randomized points will snap to the grid.",
-              M::Randomize, {}, nullptr },
+              M::Randomize, nullptr },
             { true, icon_earlier_png, icon_earlier_pngSize, "Move up in time.\n\nSHIFT-click for more precise adjustments.",
-              M::TimeEarlier, M::TimeEarlierFine, nullptr },
+              M::TimeEarlier, nullptr },
             { false, icon_later_png, icon_later_pngSize, "Move down in time.\n\nSHIFT-click for more precise adjustments.",
-              M::TimeLater, M::TimeLaterFine, nullptr },
-            { true, icon_undo_png, icon_undo_pngSize, "Undo waveform changes.", M::Undo, {}, nullptr },
-            { false, icon_redo_png, icon_redo_pngSize, "Redo waveform changes.", M::Redo, {}, nullptr },
+              M::TimeLater, nullptr },
+            { true, icon_undo_png, icon_undo_pngSize, "Undo waveform changes.", M::Undo, nullptr },
+            { false, icon_redo_png, icon_redo_pngSize, "Redo waveform changes.", M::Redo, nullptr },
         };
     }
 
@@ -257,7 +256,8 @@ void AudioEditor::addCurveButtons (AudioProcessor& owner, int top)
         }
 
         const auto run = [this] (WaveModifier command) -> Button::Action { return [this, command] { curveEditor->modify (command); }; };
-        button.addAction (run (b.command), b.shiftCommand ? run (*b.shiftCommand) : Button::Action {});
+        const auto fine = WaveCommands::of (b.command).fine;
+        button.addAction (run (b.command), fine ? run (*fine) : Button::Action {});
     }
 }
 

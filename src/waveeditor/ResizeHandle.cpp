@@ -30,11 +30,9 @@ void ResizeHandle::mouseExit (const juce::MouseEvent&)
 
 void ResizeHandle::mouseDown (const juce::MouseEvent&)
 {
-    selection.recordBeforeChange();
     toFront (false);
-    selection.getCursorHider().hide();
-    selection.showHandles (false);
     start = selection.getBounds();
+    selection.grab();
 }
 
 ResizeHandle::Span ResizeHandle::dragSpan (int startPos, int startSize, int delta, bool lowEdge, bool highEdge,
@@ -88,7 +86,7 @@ void ResizeHandle::mouseDrag (const juce::MouseEvent& e)
                                   area.getX(), area.getWidth(), aboutCentre);
     const auto down = dragSpan (start.getY(), start.getHeight(), delta.y, movesTop(), movesBottom(),
                                 area.getY(), area.getHeight(), aboutCentre);
-    selection.setBounds (across.start, down.start, across.size, down.size);
+    selection.dragTo ({ across.start, down.start, across.size, down.size });
 }
 
 void ResizeHandle::mouseUp (const juce::MouseEvent& e)

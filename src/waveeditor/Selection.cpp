@@ -1,10 +1,9 @@
 #include "Selection.h"
 
 #include "ResizeHandle.h"
-#include "WaveControl.h"
 
-Selection::Selection (ControlEditor& editor, WaveControl& owner, juce::Rectangle<int> area)
-    : Control (editor), curveEditor (owner), allowedArea (area)
+Selection::Selection (ControlEditor& editor, Owner& o, juce::Rectangle<int> area)
+    : Control (editor), owner (o), allowedArea (area)
 {
     for (int i = 0; i < numHandles; ++i)
     {
@@ -17,10 +16,8 @@ Selection::Selection (ControlEditor& editor, WaveControl& owner, juce::Rectangle
 
 Selection::~Selection()
 {
-    // The animator may still hold the component; it must not tell a listener that is gone.
+    // The animator may still hold the component.
     juce::Desktop::getInstance().getAnimator().cancelAnimation (this, false);
-    setAnimationListener (nullptr);
-    setSelectionListener (nullptr);
 }
 
 void Selection::captureReferenceBounds()
@@ -41,42 +38,24 @@ bool Selection::areHandlesShown() const noexcept
     return handles.front()->isVisible();
 }
 
-void Selection::setSelectionListener (std::unique_ptr<juce::ComponentListener> listener)
+void Selection::dragTo (juce::Rectangle<int> bounds)
 {
-    if (selectionListener != nullptr)
-        removeComponentListener (selectionListener.get());
-
-    selectionListener = std::move (listener);
-
-    if (selectionListener != nullptr)
-        addComponentListener (selectionListener.get());
+    setBounds (bounds);
+    owner.selectionDragged (*this);
 }
 
-void Selection::setAnimationListener (std::unique_ptr<juce::ChangeListener> listener)
+void Selection::grab()
 {
-    auto& animator = juce::Desktop::getInstance().getAnimator();
-
-    if (animationListener != nullptr)
-        animator.removeChangeListener (animationListener.get());
-
-    animationListener = std::move (listener);
-
-    if (animationListener != nullptr)
-        animator.addChangeListener (animationListener.get());
-}
-
-void Selection::recordBeforeChange()
-{
-    curveEditor.recordDragWaveHistory();
+    owner.selectionGrabbed();
+    cursorHider.hide();
+    showHandles (false);
+    startBounds = getBounds();
 }
 
 void Selection::mouseDown (const juce::MouseEvent&)
 {
-    recordBeforeChange();
     toFront (true);
-    cursorHider.hide();
-    showHandles (false);
-    startBounds = getBounds();
+    grab();
 }
 
 void Selection::mouseDrag (const juce::MouseEvent& e)
@@ -92,7 +71,7 @@ void Selection::mouseDrag (const juce::MouseEvent& e)
     else if (e.mods.isAltDown())
         y = getY();
 
-    setBounds (x, y, startBounds.getWidth(), startBounds.getHeight());
+    dragTo ({ x, y, startBounds.getWidth(), startBounds.getHeight() });
 }
 
 void Selection::mouseUp (const juce::MouseEvent& e)
@@ -100,13 +79,9 @@ void Selection::mouseUp (const juce::MouseEvent& e)
     cursorHider.restore();
     showHandles (true);
 
-    // Removing the selection deletes this object: nothing below may touch a member.
-    auto& editor = curveEditor;
-
-    if (e.getDistanceFromDragStart() == 0 && (e.mods.isShiftDown() || e.mods.isAltDown() || e.getNumberOfClicks() >= 2))
-        editor.removeSelection();
-
-    editor.recordDragWaveHistory();
+    const bool dismiss = e.getDistanceFromDragStart() == 0
+                      && (e.mods.isShiftDown() || e.mods.isAltDown() || e.getNumberOfClicks() >= 2);
+    owner.selectionReleased (dismiss);   // may delete this object: nothing may follow
 }
 
 void Selection::paint (juce::Graphics& g)

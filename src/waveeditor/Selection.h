@@ -9,11 +9,10 @@
 
 class ControlEditor;
 class ResizeHandle;
-class WaveControl;
 
 // The rectangle around selected points of the curve editor, a child of it. Dragging its body
-// moves the points, its eight handles scale them; the curve editor writes the points from the
-// rectangle whenever it moves or changes size.
+// moves the points, its eight handles scale them; its owner hears each move the user makes and
+// writes the points from it. Moves made in code (fitting, animating) tell nobody.
 //
 // The points sit in the inner rectangle, 12 px inside the bounds: 4 px of outer margin, then
 // the 8 px band the handles straddle.
@@ -28,7 +27,20 @@ public:
     static constexpr int minimumSize = 2 * border;        // an inner rectangle of no size
     static constexpr int numHandles = 8;
 
-    Selection (ControlEditor& editor, WaveControl& curveEditor, juce::Rectangle<int> allowedArea);
+    // What the selection tells whoever keeps it.
+    struct Owner
+    {
+        virtual ~Owner() = default;
+        // A press on the body or a handle, before anything changes.
+        virtual void selectionGrabbed() = 0;
+        // The user moved or scaled it.
+        virtual void selectionDragged (const Selection&) = 0;
+        // The press is over; a dismissing click asks for the selection to go. Called last: the
+        // owner may delete the selection.
+        virtual void selectionReleased (bool dismiss) = 0;
+    };
+
+    Selection (ControlEditor& editor, Owner& owner, juce::Rectangle<int> allowedArea);
     ~Selection() override;
 
     // Where the selection may be, in the curve editor's pixels.
@@ -48,18 +60,11 @@ public:
     void showHandles (bool shouldShow);
     bool areHandlesShown() const noexcept;
     ResizeHandle& getHandle (int index) const noexcept { return *handles[(size_t) index]; }
-    CursorHider& getCursorHider() noexcept { return cursorHider; }
 
-    // The curve editor's listeners while it follows the selection; owned here, so that they go
-    // with it.
-    void setSelectionListener (std::unique_ptr<juce::ComponentListener>);
-    bool hasSelectionListener() const noexcept { return selectionListener != nullptr; }
-    void setAnimationListener (std::unique_ptr<juce::ChangeListener>);
-    bool hasAnimationListener() const noexcept { return animationListener != nullptr; }
-
-    // A selection made without a rubber band has recorded nothing yet: a press on it records the
-    // points first, so that its first move can be undone too.
-    void recordBeforeChange();
+    // The user's own moves, from the body or a handle: the owner hears them.
+    void dragTo (juce::Rectangle<int> bounds);
+    // A press on a handle, as on the body.
+    void grab();
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
@@ -69,12 +74,10 @@ public:
     void resized() override;
 
 private:
-    WaveControl& curveEditor;
+    Owner& owner;
     juce::Rectangle<int> inner, startBounds, allowedArea, referenceBounds;
     float scaleX = 1.0f, scaleY = 1.0f;
     std::array<std::unique_ptr<ResizeHandle>, numHandles> handles;
-    std::unique_ptr<juce::ComponentListener> selectionListener;
-    std::unique_ptr<juce::ChangeListener> animationListener;
     std::vector<int> points;
     CursorHider cursorHider { *this };
 

@@ -31,11 +31,6 @@ namespace
     {
         return (float) random.nextInt (maxRandom + 1) / (float) maxRandom;
     }
-
-    float snapDown (float u, int divisions)
-    {
-        return std::trunc (u * (float) divisions) / (float) divisions;
-    }
 }
 
 WaveTransforms::GridOptions WaveTransforms::GridOptions::of (const WaveState& state, bool fixedGrid) noexcept
@@ -56,21 +51,25 @@ int WaveTransforms::GridOptions::valueSteps() const noexcept
     return valueGrid ? 24 : (showTriplets ? 12 : 16);
 }
 
+int WaveTransforms::GridOptions::stepCells() const noexcept
+{
+    return hasTriplets() ? 12 : 16;
+}
+
+int WaveTransforms::GridOptions::majorDivisions() const noexcept
+{
+    return hasTriplets() ? 3 : 4;
+}
+
+float WaveTransforms::GridOptions::snapDown (float unit, int divisions) noexcept
+{
+    return std::trunc (unit * (float) divisions) / (float) divisions;
+}
+
 float WaveTransforms::valueStep (bool fine) noexcept
 {
     const double factor = fine ? 1.006f : 1.05f;
     return (float) (1.0 - 1.0 / factor);
-}
-
-WaveTransforms::Slots WaveTransforms::usedSlots (const WaveSnapshot& s)
-{
-    Slots used;
-
-    for (int i = 0; i < WaveSnapshot::numSlots; ++i)
-        if (s.type[(size_t) i] != 0)
-            used.push_back (i);
-
-    return used;
 }
 
 WaveSnapshot WaveTransforms::deletePoints (WaveSnapshot s, const Slots& selected)
@@ -106,7 +105,7 @@ std::optional<WaveSnapshot> WaveTransforms::moveTimes (WaveSnapshot s, const Slo
 {
     if (selected.empty())
     {
-        for (auto i : usedSlots (s))
+        for (auto i : PointQueries::usedSlots (s))
             s.x[(size_t) i] = (s.x[(size_t) i] + delta + numXSteps) % numXSteps;
 
         return s;
@@ -141,11 +140,11 @@ WaveSnapshot WaveTransforms::randomize (WaveSnapshot s, const GridOptions& grid,
 {
     const bool snap = grid.snapToGrid || grid.valueGrid;
 
-    for (auto i : usedSlots (s))
+    for (auto i : PointQueries::usedSlots (s))
     {
         auto u = randomUnit (random);
         if (snap)
-            u = snapDown (u, grid.timeDivisions());
+            u = grid.snapTime (u);
 
         const auto x = std::min (maxX, (int) (u * (float) numXSteps));
         if (std::find (s.x.begin(), s.x.end(), x) == s.x.end())
@@ -153,7 +152,7 @@ WaveSnapshot WaveTransforms::randomize (WaveSnapshot s, const GridOptions& grid,
 
         auto v = randomUnit (random);
         if (snap)
-            v = snapDown (v, grid.valueSteps());
+            v = grid.snapValue (v);
 
         s.y[(size_t) i] = v;
 
@@ -189,6 +188,132 @@ WaveSnapshot WaveTransforms::flip (WaveSnapshot s, const Slots& selected)
     {
         auto& y = s.y[(size_t) i];
         y = y == lo ? hi : (y == hi ? lo : 2.0f * mid - y);
+    }
+
+    return s;
+}
+
+std::optional<WaveSnapshot> WaveTransforms::drawStep (WaveSnapshot s, int x, float level, int cells,
+                                                       const std::function<float (int)>& levelAt)
+{
+    const int cell = numXSteps / cells;
+    // The very end of the cycle belongs to the last cell, not to one beyond it.
+    x = std::min (x, cells * cell - 1);
+    const int x0 = x - x % cell, x1 = x0 + cell - 1;
+    const int before = x0 == 0 ? maxX : x0 - 1;
+    const int after = x1 == maxX ? 0 : x0 + cell;
+
+    for (int slot = 0; slot < WaveSnapshot::numSlots; ++slot)
+        if (s.x[(size_t) slot] >= x0 && s.x[(size_t) slot] <= x1)
+            s.type[(size_t) slot] = WavePoint::emptyType;
+
+    const auto free = PointQueries::freeSlots (s, 4);
+
+    if (free.size() < 2)
+        return std::nullopt;
+
+    const bool roomForHolds = free.size() == 4;
+    const float held = levelAt (before), following = levelAt (after);
+    const auto put = [&s] (int slot, int atX, float y) {
+        s.x[(size_t) slot] = atX;
+        s.y[(size_t) slot] = y;
+        s.type[(size_t) slot] = WavePoint::maxType;
+    };
+    const auto continuesStep = [&s, level] (int slot) {
+        return slot != -1 && s.type[(size_t) slot] >= 2 && s.y[(size_t) slot] == level;
+    };
+
+    if (const int p = PointQueries::previousBefore (s, x0); ! continuesStep (p))
+    {
+        if (roomForHolds && ! PointQueries::isUsedAt (s, before))
+            put (free[2], before, held);
+
+        put (free[0], x0, level);
+    }
+    else if (continuesStep (PointQueries::previousBefore (s, s.x[(size_t) p])))
+    {
+        s.type[(size_t) p] = WavePoint::emptyType;
+    }
+
+    if (const int r = PointQueries::nextAfter (s, x1); ! continuesStep (r))
+    {
+        if (roomForHolds && ! PointQueries::isUsedAt (s, after))
+            put (free[3], after, following);
+
+        put (free[1], x1, level);
+    }
+    else if (continuesStep (PointQueries::nextAfter (s, s.x[(size_t) r])))
+    {
+        s.type[(size_t) r] = WavePoint::emptyType;
+    }
+
+    return s;
+}
+
+WaveTransforms::TimeMove WaveTransforms::moveInTime (const WaveSnapshot& s, int slot, int time, const WaveGeometry& geometry)
+{
+    const int current = s.x[(size_t) slot];
+
+    if (const int r = PointQueries::nextAfter (s, current); r != -1)
+    {
+        const int neighbour = s.x[(size_t) r];
+        const auto neighbourTime = (int) geometry.timeOf (neighbour);
+
+        if (time >= neighbourTime)
+        {
+            if (time <= neighbourTime + overshoot)
+                return { neighbour - 1, false };
+
+            if (neighbour == maxX)
+                return { maxX - 1, false };
+
+            return { neighbour + 1, true };
+        }
+    }
+
+    if (const int l = PointQueries::previousBefore (s, current); l != -1)
+    {
+        const int neighbour = s.x[(size_t) l];
+        const auto neighbourTime = (int) geometry.timeOf (neighbour);
+
+        if (time <= neighbourTime)
+        {
+            if (time >= neighbourTime - overshoot)
+                return { neighbour + 1, false };
+
+            if (neighbour == 0)
+                return { 1, false };
+
+            return { neighbour - 1, true };
+        }
+    }
+
+    return { juce::jlimit (0, maxX, geometry.xAt (time)), false };
+}
+
+WaveSnapshot WaveTransforms::scaleSelection (WaveSnapshot s, const Placement& placement, const WaveGeometry& geometry)
+{
+    auto slots = placement.slots;
+    std::stable_sort (slots.begin(), slots.end(), [&s] (int a, int b) { return s.x[(size_t) a] < s.x[(size_t) b]; });
+    std::vector<int> startX;
+
+    for (const int slot : slots)
+        startX.push_back (s.x[(size_t) slot]);
+
+    int floor = 0, last = 0;
+
+    for (size_t k = 0; k < slots.size(); ++k)
+    {
+        if (k > 0 && startX[k] != startX[k - 1])
+            floor = last + 1;
+
+        const auto i = (size_t) slots[k];
+        const juce::Point<int> pixel { (int) ((float) placement.offsetsX[i] * placement.scaleX) + placement.inner.getX(),
+                                       (int) ((float) placement.offsetsY[i] * placement.scaleY) + placement.inner.getY() };
+        const auto at = geometry.toTimeValue (pixel);
+        last = juce::jmin (maxX, juce::jmax (floor, geometry.xAt (at.x)));
+        s.x[i] = last;
+        s.y[i] = geometry.yAt (at.y);
     }
 
     return s;

@@ -26,7 +26,7 @@ namespace
         }
 
         // The product's layout is transposed: a pixel is (value, time).
-        juce::Point<int> pixelOf (int x, float y) const { return { (int) view.valueOf (y), (int) view.timeOf (x) }; }
+        juce::Point<int> pixelOf (int x, float y) const { return { (int) view.getGeometry().valueOf (y), (int) view.getGeometry().timeOf (x) }; }
         juce::Point<int> pixelOfSlot (int slot) { return pixelOf (points().x[(size_t) slot], points().y[(size_t) slot]); }
         // The pointer's screen position for a pixel of the view.
         juce::Point<int> screenOf (juce::Point<int> pixel) const { return view.localPointToGlobal (pixel); }
@@ -50,21 +50,21 @@ TEST_F (WaveControlEditing, AClickOnEmptySpaceAddsASmoothPointThatFollowsTheMous
     mouse.press (at);
     ASSERT_EQ (usedPoints(), 1);
     EXPECT_EQ (points().type[0], 1);
-    EXPECT_EQ (points().x[0], view.xAt (300));
-    EXPECT_FLOAT_EQ (points().y[0], view.yAt (100));
-    EXPECT_TRUE (view.isDragging());
-    EXPECT_TRUE (view.isCursorHidden());
+    EXPECT_EQ (points().x[0], view.getGeometry().xAt (300));
+    EXPECT_FLOAT_EQ (points().y[0], view.getGeometry().yAt (100));
+    EXPECT_TRUE (view.getPainter().getScene().dragging);
+    EXPECT_TRUE ((view.getMouseCursor() == juce::MouseCursor::NoCursor));
 
     mouse.drag ({ 120, 320 });
-    EXPECT_EQ (points().x[0], view.xAt (320));
-    EXPECT_FLOAT_EQ (points().y[0], view.yAt (120));
-    EXPECT_TRUE (view.isReadoutShown());
+    EXPECT_EQ (points().x[0], view.getGeometry().xAt (320));
+    EXPECT_FLOAT_EQ (points().y[0], view.getGeometry().yAt (120));
+    EXPECT_TRUE (view.getPainter().getScene().readoutShown);
 
     pointer->moves.clear();
     mouse.release ({ 120, 320 });
-    EXPECT_FALSE (view.isDragging());
-    EXPECT_FALSE (view.isCursorHidden());
-    EXPECT_FALSE (view.isReadoutShown());
+    EXPECT_FALSE (view.getPainter().getScene().dragging);
+    EXPECT_FALSE ((view.getMouseCursor() == juce::MouseCursor::NoCursor));
+    EXPECT_FALSE (view.getPainter().getScene().readoutShown);
     ASSERT_EQ (pointer->moves.size(), 1u) << "the pointer is put back onto the point";
     EXPECT_EQ (pointer->moves[0], screenOf (pixelOfSlot (0)));
 }
@@ -85,11 +85,11 @@ TEST_F (WaveControlEditing, APointStopsBeforeItsNeighbourAndJumpsOverItOnlyWhenP
     rig.setPoint (0, 0, 2048, 0.5f, 1);
     rig.setPoint (0, 1, 4096, 0.5f, 1);
     rig.settle();
-    const int neighbourTime = (int) view.timeOf (4096);   // 316
+    const int neighbourTime = (int) view.getGeometry().timeOf (4096);   // 316
     const int value = pixelOfSlot (0).x;
 
     mouse.press (pixelOfSlot (0));
-    ASSERT_EQ (view.getActivePoint(), 0);
+    ASSERT_EQ (view.getPainter().getScene().activePoint, 0);
 
     mouse.drag ({ value, neighbourTime + 40 });
     EXPECT_EQ (points().x[0], 4095);
@@ -106,7 +106,7 @@ TEST_F (WaveControlEditing, APointStopsBeforeItsNeighbourAndJumpsOverItOnlyWhenP
     EXPECT_EQ (pointer->moves[0], screenOf (pixelOf (4097, 0.5f)));
 
     mouse.drag ({ value, 420 });
-    EXPECT_EQ (points().x[0], view.xAt (420));
+    EXPECT_EQ (points().x[0], view.getGeometry().xAt (420));
     mouse.release ({ value, 420 });
 }
 
@@ -114,8 +114,8 @@ TEST_F (WaveControlEditing, ShiftSnapsTheDraggedPointToTheGridOrFreesItWhenSnapp
 {
     struct Case { bool snapToGrid, shift, triplets; int x; float y; };
     const juce::Point<int> target { 100, 300 };
-    const int freeX = view.xAt (300);
-    const float freeY = view.yAt (100);
+    const int freeX = view.getGeometry().xAt (300);
+    const float freeY = view.getGeometry().yAt (100);
     const Case cases[] = {
         { false, true, false, 3840, 10.0f / 16.0f },   // 30/64 of the cycle, 10/16
         { false, true, true, 3754, 7.0f / 12.0f },     // 22/48, 7/12
@@ -128,7 +128,7 @@ TEST_F (WaveControlEditing, ShiftSnapsTheDraggedPointToTheGridOrFreesItWhenSnapp
     {
         rig.waveState().snapToGrid = c.snapToGrid;
         rig.waveState().showTriplets = c.triplets;
-        view.setPoint (0, 0, 1024, 0.5f, 1);
+        view.getPointWriter().setPoint (0, 0, 1024, 0.5f, 1);
         const int mods = Mouse::left | (c.shift ? Mouse::shift : 0);
 
         mouse.press (pixelOfSlot (0), Mouse::left);
@@ -142,18 +142,18 @@ TEST_F (WaveControlEditing, ShiftSnapsTheDraggedPointToTheGridOrFreesItWhenSnapp
 
 TEST_F (WaveControlEditing, TheReadOutCrossAndStatusTextFollowTheDraggedPoint)
 {
-    view.setPoint (0, 0, 1024, 0.5f, 1);
+    view.getPointWriter().setPoint (0, 0, 1024, 0.5f, 1);
     mouse.press (pixelOfSlot (0));
     texts();
 
     // SHIFT puts it exactly on a quarter of the cycle and a quarter of the value: 50 % right.
-    mouse.drag ({ (int) view.valueOf (0.25f), (int) view.timeOf (2048) }, Mouse::left | Mouse::shift);
+    mouse.drag ({ (int) view.getGeometry().valueOf (0.25f), (int) view.getGeometry().timeOf (2048) }, Mouse::left | Mouse::shift);
     EXPECT_EQ (texts(), std::vector<juce::String> { "Panning : 50R\ny: 0.250" });
 
     const auto picture = rig.snapshot();
     const juce::Colour cross { 0xffa0a0a0 };
-    EXPECT_EQ (picture.getPixelAt (3, (int) view.timeOf (2048)), cross) << "the line across the values";
-    EXPECT_EQ (picture.getPixelAt ((int) view.valueOf (0.25f), 620), cross) << "the line along the time";
+    EXPECT_EQ (picture.getPixelAt (3, (int) view.getGeometry().timeOf (2048)), cross) << "the line across the values";
+    EXPECT_EQ (picture.getPixelAt ((int) view.getGeometry().valueOf (0.25f), 620), cross) << "the line along the time";
 
     mouse.release ({ 0, 0 });
     EXPECT_EQ (texts(), std::vector<juce::String> { "" });
@@ -161,25 +161,25 @@ TEST_F (WaveControlEditing, TheReadOutCrossAndStatusTextFollowTheDraggedPoint)
 
 TEST_F (WaveControlEditing, DraggingBeyondTheControlKeepsThePointInTheCycleAndThePointerInTheOvershootBand)
 {
-    view.setPoint (0, 0, 4096, 0.5f, 1);
+    view.getPointWriter().setPoint (0, 0, 4096, 0.5f, 1);
     mouse.press (pixelOfSlot (0));
 
     mouse.drag ({ -40, -200 });
     EXPECT_EQ (points().x[0], 0);
     EXPECT_FLOAT_EQ (points().y[0], 1.0f);
     ASSERT_FALSE (pointer->moves.empty());
-    EXPECT_EQ (pointer->moves.back(), screenOf ({ 10, 26 - WaveControl::overshoot }));
+    EXPECT_EQ (pointer->moves.back(), screenOf ({ 10, 26 - WaveTransforms::overshoot }));
 
     mouse.drag ({ 400, 900 });
     EXPECT_EQ (points().x[0], 8191);
     EXPECT_FLOAT_EQ (points().y[0], 0.0f);
-    EXPECT_EQ (pointer->moves.back(), screenOf ({ 263, 606 + WaveControl::overshoot }));
+    EXPECT_EQ (pointer->moves.back(), screenOf ({ 263, 606 + WaveTransforms::overshoot }));
     mouse.release ({ 400, 900 });
 }
 
 TEST_F (WaveControlEditing, ADragIsHeardAtOnceAndRecordedAsOneGestureOnThePointsParameters)
 {
-    view.setPoint (0, 0, 1024, 0.5f, 1);
+    view.getPointWriter().setPoint (0, 0, 1024, 0.5f, 1);
     rig.settle();
     auto* parameter = rig.processor.getParameters()[ParameterLayout::pointParameter (0, 0, ParameterLayout::pointX)];
     struct Gestures : juce::AudioProcessorParameter::Listener
@@ -196,13 +196,13 @@ TEST_F (WaveControlEditing, ADragIsHeardAtOnceAndRecordedAsOneGestureOnThePoints
     rig.settle();
 
     EXPECT_EQ (gestures.log, (std::vector<bool> { true, false }));
-    EXPECT_FLOAT_EQ (parameter->getValue(), (float) view.xAt (400) / 8192.0f);
+    EXPECT_FLOAT_EQ (parameter->getValue(), (float) view.getGeometry().xAt (400) / 8192.0f);
     parameter->removeListener (&gestures);
 }
 
 TEST_F (WaveControlEditing, ADoubleClickDeletesAPointButOnEmptySpaceOnlyCreatesOne)
 {
-    view.setPoint (0, 0, 1024, 0.5f, 1);
+    view.getPointWriter().setPoint (0, 0, 1024, 0.5f, 1);
     mouse.doubleClick (pixelOfSlot (0));
     EXPECT_EQ (usedPoints(), 0);
 
@@ -212,7 +212,7 @@ TEST_F (WaveControlEditing, ADoubleClickDeletesAPointButOnEmptySpaceOnlyCreatesO
 
 TEST_F (WaveControlEditing, ThreeRightClicksOnAPointBringBackItsType)
 {
-    view.setPoint (0, 0, 1024, 0.5f, 2);
+    view.getPointWriter().setPoint (0, 0, 1024, 0.5f, 2);
     std::vector<int> types;
 
     for (int k = 0; k < 3; ++k)
@@ -227,12 +227,12 @@ TEST_F (WaveControlEditing, ThreeRightClicksOnAPointBringBackItsType)
 TEST_F (WaveControlEditing, TheFortyFirstPointIsRefusedWithTheMaximumMessage)
 {
     for (int slot = 0; slot < 40; ++slot)
-        view.setPoint (0, slot, slot * 200, 0.9f, 1);
+        view.getPointWriter().setPoint (0, slot, slot * 200, 0.9f, 1);
     texts();
 
     mouse.click ({ 200, 300 });
     EXPECT_EQ (usedPoints(), 40);
-    EXPECT_FALSE (view.isDragging());
+    EXPECT_FALSE (view.getPainter().getScene().dragging);
     EXPECT_EQ (texts().front(), "Unable to create new point. Maximum number of points has been reached. "
                                 "You can create up to 40 points per wave.");
 }
@@ -243,7 +243,7 @@ TEST_F (WaveControlEditing, AStepInTheFirstCellHoldsTheCurveFromTheEndOfTheCycle
     rig.setPoint (0, 1, 5120, 0.75f, 1);
     rig.settle();
     view.toggleStepsDrawing();
-    const int quarter = (int) view.valueOf (0.25f);
+    const int quarter = (int) view.getGeometry().valueOf (0.25f);
 
     mouse.click ({ quarter, 30 });
     const auto& p = points();
@@ -263,7 +263,7 @@ TEST_F (WaveControlEditing, AStepInTheFirstCellHoldsTheCurveFromTheEndOfTheCycle
 TEST_F (WaveControlEditing, AStepThatNeedsMoreSlotsThanAreFreeIsRefused)
 {
     for (int slot = 0; slot < 39; ++slot)
-        view.setPoint (0, slot, 600 + slot * 180, 0.9f, 1);
+        view.getPointWriter().setPoint (0, slot, 600 + slot * 180, 0.9f, 1);
     view.toggleStepsDrawing();
     texts();
 
@@ -276,20 +276,20 @@ TEST_F (WaveControlEditing, AStepThatNeedsMoreSlotsThanAreFreeIsRefused)
 TEST_F (WaveControlEditing, StepsDrawingPreviewsTheCellUnderThePointer)
 {
     view.toggleStepsDrawing();
-    mouse.move ({ (int) view.valueOf (0.5f), 30 });
-    ASSERT_TRUE (view.isStepPreviewShown());
+    mouse.move ({ (int) view.getGeometry().valueOf (0.5f), 30 });
+    ASSERT_TRUE (view.getPainter().getScene().stepPreview);
 
     // The preview's end discs sit on the cell's borders, 580/16 pixels apart.
     const auto picture = rig.snapshot();
     EXPECT_EQ (picture.getPixelAt (136, 30), juce::Colour (0xffdddddd)) << "its line";
 
     mouse.move ({ 136, 5 });
-    EXPECT_FALSE (view.isStepPreviewShown());
+    EXPECT_FALSE (view.getPainter().getScene().stepPreview);
 }
 
 TEST_F (WaveControlEditing, DeleteAndBackspaceAreConsumedAndTheArrowsMoveTheWaveAndPassOn)
 {
-    view.setPoint (0, 0, 8000, 0.5f, 1);
+    view.getPointWriter().setPoint (0, 0, 8000, 0.5f, 1);
     EXPECT_TRUE (view.keyPressed (juce::KeyPress (juce::KeyPress::deleteKey)));
     EXPECT_TRUE (view.keyPressed (juce::KeyPress (juce::KeyPress::backspaceKey)));
     EXPECT_EQ (usedPoints(), 1) << "nothing is selected";
@@ -320,7 +320,7 @@ TEST_F (WaveControlEditing, UndoRedoAndPasteSayWhenThereIsNothingToDo)
 {
     view.modify (WaveModifier::Undo);
     view.modify (WaveModifier::Redo);
-    view.pasteWave (0);
+    view.handlePopupItem (WaveControlPopup::paste);
     EXPECT_EQ (texts(), (std::vector<juce::String> { "There is no edit to undo.", "There is no edit to redo.",
                                                       "There is no copied waveform to paste from buffer." }));
 
@@ -345,8 +345,8 @@ TEST_F (WaveControlEditing, ACopiedWavePastesOntoAnotherInAllFortySlots)
     rig.clearWave (1);
     rig.settle();
     view.modify (WaveModifier::ShapeSine);
-    view.setPoint (0, 30, 100, 0.3f, 0);   // an empty slot with values of its own
-    view.copyWave (0);
+    view.getPointWriter().setPoint (0, 30, 100, 0.3f, 0);   // an empty slot with values of its own
+    view.handlePopupItem (WaveControlPopup::copy);
     view.showWave (1);
     view.handlePopupItem (WaveControlPopup::paste);
 
@@ -365,7 +365,7 @@ TEST (WaveControlEditingLifetime, TheHistoriesAndTheCopyBufferOutliveTheEditor)
     rig.clearWave (0);
     rig.settle();
     Mouse (*rig.view).click ({ 100, 300 });
-    rig.view->copyWave (0);
+    rig.view->handlePopupItem (WaveControlPopup::copy);
     rig.editor.reset();
     rig.editor.reset (static_cast<AudioEditorBase*> (rig.processor.createEditor()));
     rig.view = rig.findView();

@@ -105,7 +105,7 @@ TEST (WaveTransformsTest, RandomizeKeepsThePointsOnTheGridWhenSnapping)
     {
         points = WaveTransforms::randomize (points, grid, random);
 
-        ASSERT_EQ (WaveTransforms::usedSlots (points), (Slots { 0, 1, 2, 3, 4 }));
+        ASSERT_EQ (PointQueries::usedSlots (points), (Slots { 0, 1, 2, 3, 4 }));
         std::set<int> xs;
         for (size_t i = 0; i < 5; ++i)
         {
@@ -124,20 +124,20 @@ TEST (WaveTransformsTest, RandomizeWithoutSnappingKeepsThePointCount)
     juce::Random random (99);
     const auto points = WaveTransforms::randomize (fivePoints, {}, random);
 
-    EXPECT_EQ (WaveTransforms::usedSlots (points).size(), 5u);
+    EXPECT_EQ (PointQueries::usedSlots (points).size(), 5u);
     EXPECT_NE (points.x, fivePoints.x);
 }
 
 TEST (WaveTransformsTest, ShapesReplaceEveryPoint)
 {
     const auto sine = WaveTransforms::sine (fivePoints);
-    ASSERT_EQ (WaveTransforms::usedSlots (sine), (Slots { 0, 1, 2, 3 }));
+    ASSERT_EQ (PointQueries::usedSlots (sine), (Slots { 0, 1, 2, 3 }));
     EXPECT_EQ (sine.x, (decltype (sine.x) { 0, 2048, 4096, 6144, 5000 }));   // slot 4 emptied, x left
     EXPECT_EQ (std::vector<float> (sine.y.begin(), sine.y.begin() + 4), (std::vector<float> { 0.5f, 1.0f, 0.5f, 0.0f }));
     EXPECT_EQ (std::vector<int> (sine.type.begin(), sine.type.begin() + 4), (std::vector<int> { 3, 1, 3, 1 }));
 
     const auto triangle = WaveTransforms::triangle (fivePoints);
-    ASSERT_EQ (WaveTransforms::usedSlots (triangle), (Slots { 0, 1 }));
+    ASSERT_EQ (PointQueries::usedSlots (triangle), (Slots { 0, 1 }));
     EXPECT_EQ (triangle.x[0], 2048);
     EXPECT_EQ (triangle.y[0], 1.0f);
     EXPECT_EQ (triangle.x[1], 6144);
@@ -147,6 +147,6 @@ TEST (WaveTransformsTest, ShapesReplaceEveryPoint)
 
 TEST (WaveTransformsTest, DeleteTakesTheSelectionOrEverything)
 {
-    EXPECT_EQ (WaveTransforms::usedSlots (WaveTransforms::deletePoints (fivePoints, { 1, 3 })), (Slots { 0, 2, 4 }));
-    EXPECT_TRUE (WaveTransforms::usedSlots (WaveTransforms::deletePoints (fivePoints, {})).empty());
+    EXPECT_EQ (PointQueries::usedSlots (WaveTransforms::deletePoints (fivePoints, { 1, 3 })), (Slots { 0, 2, 4 }));
+    EXPECT_TRUE (PointQueries::usedSlots (WaveTransforms::deletePoints (fivePoints, {})).empty());
 }
