@@ -3,14 +3,9 @@
 #include "../events/Event.h"
 #include "../events/EventKinds.h"
 #include "../gui/AudioEditorBase.h"
+#include "../dsp/WavePoint.h"
 #include "PointQueries.h"
 #include "WaveHistory.h"
-
-namespace
-{
-    constexpr float fixedTrailRate = 2.8000002f;   // faster than this, a trail would be a blur
-    constexpr float trailSeconds = 1.0f / 2.9f;
-}
 
 WaveControl::WaveControl (AudioEditorBase& owner, WaveState& waveState, const Options& options)
     : AudioControl (owner, -1),
@@ -24,12 +19,16 @@ WaveControl::WaveControl (AudioEditorBase& owner, WaveState& waveState, const Op
               [this] (int index, int step) { setParameterStep (index, step); },
               [this] (int index, float value) { setParameterValue (index, value); }),
       selection (*this, owner, waveState, geometry, selectionCallbacks()),
+      commands (waveState, writer, selection, options.fixedGrid, [this] (const juce::String& text) { postStatus (text); }),
+      pointDrag (waveState, geometry, writer, options.fixedGrid,
+                 [this] (juce::Point<int> screen) { getEditor().getPointer().moveTo (screen); }),
       painter (std::make_unique<WavePainter> (waveState, geometry, scene,
                                               WavePainter::Style { options.colour, options.editable,
                                                                    options.gridAndPoints, options.fixedGrid })),
       popup (owner.getLayout())
 {
     setWantsKeyboardFocus (true);
+    commands.setHistoryEnabled (options.editable);
 
     if (options.oscilloscope != nullptr && options.transposed)
     {
@@ -50,10 +49,7 @@ WaveControl::WaveControl (AudioEditorBase& owner, WaveState& waveState, const Op
     subscribe (EventKinds::processingPrepared);
 }
 
-WaveControl::~WaveControl()
-{
-    selection.remove();
-}
+WaveControl::~WaveControl() = default;
 
 SelectionController::Callbacks WaveControl::selectionCallbacks()
 {
@@ -84,21 +80,7 @@ void WaveControl::setValueName (const juce::String& name)
 
 void WaveControl::setPlayPosition (float phase, float rate)
 {
-    if (rate > fixedTrailRate)
-    {
-        scene.trailStart = 0.2f;
-        scene.trailEnd = 0.999f;
-    }
-    else
-    {
-        scene.trailEnd = phase - std::floor (phase);
-        scene.trailStart = scene.trailEnd - rate * trailSeconds;
-
-        if (scene.trailStart < 0.0f)
-            scene.trailStart += 1.0f;
-    }
-
-    scene.playPositionShown = true;
+    scene.showPlayPosition (phase, rate);
 }
 
 //==============================================================================
@@ -115,41 +97,15 @@ void WaveControl::respond (const Event& e)
 
 void WaveControl::parameterStepChanged (int index, int step)
 {
-    if (! writer.isPointParameter (index))
-    {
+    if (writer.isPointParameter (index))
+        changed (writer.followStep (index, step));
+    else
         showWave (step);
-        return;
-    }
-
-    const auto point = writer.pointOf (index);
-
-    if (point.field == ParameterLayout::pointY)
-        return;
-
-    auto& stored = point.field == ParameterLayout::pointX ? mirror (point.wave).x[(size_t) point.slot]
-                                                          : mirror (point.wave).type[(size_t) point.slot];
-    const int value = point.field == ParameterLayout::pointX ? juce::jmin (step, WaveTransforms::maxX) : step;
-
-    if (stored != value)
-    {
-        stored = value;
-        changed (point.wave);
-    }
 }
 
 void WaveControl::parameterValueChanged (int index, float value)
 {
-    if (! writer.isPointParameter (index) || writer.pointOf (index).field != ParameterLayout::pointY)
-        return;
-
-    const auto point = writer.pointOf (index);
-    auto& stored = mirror (point.wave).y[(size_t) point.slot];
-
-    if (stored != value)
-    {
-        stored = value;
-        changed (point.wave);
-    }
+    changed (writer.followValue (index, value));
 }
 
 void WaveControl::changed (int wave)
@@ -169,11 +125,9 @@ void WaveControl::tick()
 
     auto* flag = state.displayFlags[(size_t) scene.visibleWave];
 
-    if (oscilloscope != nullptr && oscilloscope->isShowing())
-        repaint();
-    else if (editable && flag != nullptr && flag->exchange (false))
-        repaint();
-    else if (scene.playPositionShown && gridAndPoints)
+    const bool scopeShown = oscilloscope != nullptr && oscilloscope->isShowing();
+
+    if (scopeShown || (editable && flag != nullptr && flag->exchange (false)) || (scene.playPositionShown && gridAndPoints))
         repaint();
 }
 
@@ -203,12 +157,6 @@ juce::Point<int> WaveControl::timeValueOf (const juce::MouseEvent& e) const noex
     return geometry.toTimeValue (e.getPosition());
 }
 
-juce::Point<int> WaveControl::timeValueOfPoint (int wave, int slot) const noexcept
-{
-    const auto& points = mirror (wave);
-    return geometry.timeValueOf (points.x[(size_t) slot], points.y[(size_t) slot]);
-}
-
 int WaveControl::pointIndexAt (int wave, juce::Point<int> timeValue) const noexcept
 {
     return PointQueries::nearest (mirror (wave), geometry, timeValue);
@@ -217,13 +165,6 @@ int WaveControl::pointIndexAt (int wave, juce::Point<int> timeValue) const noexc
 void WaveControl::postStatus (const juce::String& text)
 {
     postString (EventKinds::statusText, text);
-}
-
-juce::String WaveControl::tooManyPointsMessage (bool forAStep)
-{
-    return juce::String ("Unable to create new ") + (forAStep ? "points" : "point")
-         + ". Maximum number of points has been reached. You can create up to "
-         + juce::String (WaveState::numSlots) + " points per wave.";
 }
 
 //==============================================================================
@@ -309,16 +250,13 @@ void WaveControl::pressRight (const juce::MouseEvent& e)
     const int hit = pointIndexAt (wave, timeValueOf (e));
 
     if (hit == -1)
-    {
-        showPopup (e);
-        return;
-    }
+        popup.show (popupState(), e.getScreenPosition(), *this, [this] (int item) { handlePopupItem (item); });
 
-    if (writer.isLocked (hit))
+    if (hit == -1 || writer.isLocked (hit))
         return;
 
     const WaveEdit edit (getEditor(), state, wave);
-    writer.setType (wave, hit, mirror (wave).type[(size_t) hit] % 3 + 1);
+    writer.setType (wave, hit, mirror (wave).type[(size_t) hit] % WavePoint::maxType + 1);
 }
 
 bool WaveControl::createPoint (int wave, juce::Point<int> at, int type)
@@ -327,7 +265,7 @@ bool WaveControl::createPoint (int wave, juce::Point<int> at, int type)
 
     if (slot < 0)
     {
-        postStatus (tooManyPointsMessage (false));
+        postStatus (WaveTransforms::tooManyPointsMessage (false));
         return false;
     }
 
@@ -345,8 +283,7 @@ void WaveControl::drawSteps (int wave, juce::Point<int> at)
         return;
 
     const WaveEdit edit (getEditor(), state, wave);
-    const int steps = grid().valueSteps();
-    const float level = juce::jmax (0.0f, (float) std::round (geometry.yAt (at.y) * (float) steps) / (float) steps);
+    const float level = grid().nearestValue (geometry.yAt (at.y));
     const auto* table = state.displayTables[(size_t) wave];
     const auto curveAt = [table] (int x) { return table == nullptr ? 0.5f : juce::jlimit (0.0f, 1.0f, (*table)[x] * 0.5f + 0.5f); };
     const auto drawn = WaveTransforms::drawStep (mirror (wave), geometry.xAt (at.x), level, grid().stepCells(), curveAt);
@@ -354,18 +291,13 @@ void WaveControl::drawSteps (int wave, juce::Point<int> at)
     if (drawn.has_value())
         writer.write (wave, *drawn);
     else
-        postStatus (tooManyPointsMessage (true));
+        postStatus (WaveTransforms::tooManyPointsMessage (true));
 }
 
 void WaveControl::beginPointDrag (const juce::MouseEvent& e)
 {
-    if (! scene.dragging)
-        return;
-
-    pointerOffset = e.getScreenPosition() - e.getPosition();
-    freezeCounter = 0;
+    pointDrag.begin (dragWave, scene.activePoint, timeValueOf (e), e.getScreenPosition() - e.getPosition());
     cursorHider.hide();
-    lastDrag = timeValueOf (e);
 }
 
 void WaveControl::mouseDrag (const juce::MouseEvent& e)
@@ -384,88 +316,17 @@ void WaveControl::mouseMove (const juce::MouseEvent& e)
         hover (e);
 }
 
-void WaveControl::movePointerTo (juce::Point<int> timeValue)
-{
-    getEditor().getPointer().moveTo (geometry.toTimeValue (timeValue) + pointerOffset);
-}
-
 void WaveControl::dragPoint (const juce::MouseEvent& e)
 {
-    const int wave = dragWave, slot = scene.activePoint;
+    const auto landed = pointDrag.dragTo (timeValueOf (e), e.mods.isShiftDown());
 
-    if (freezeCounter > 0)
-    {
-        if (freezeCounter == 1)
-            movePointerTo (timeValueOfPoint (wave, slot));
-
-        --freezeCounter;
+    if (! landed.has_value())
         return;
-    }
 
-    const auto at = timeValueOf (e);
-    const auto& g = geometry;
-    const int time = juce::jlimit (g.timeMargin - WaveTransforms::overshoot, g.timeLength - g.timeMargin + WaveTransforms::overshoot, at.x);
-    const int value = juce::jlimit (g.valueMargin - 1, g.valueLength - g.valueMargin + 1, at.y);
-
-    if (time != at.x || value != at.y)
-        movePointerTo ({ time, value });
-
-    // SHIFT inverts the snap switch for this move.
-    const bool snapping = e.mods.isShiftDown() != state.snapToGrid;
-    const auto& points = mirror (wave);
-    int x = points.x[(size_t) slot];
-
-    if (! writer.isLocked (slot) && time != lastDrag.x)
-    {
-        x = dragTime (wave, slot, time, snapping);
-        writer.setX (wave, slot, x);
-    }
-
-    float y = points.y[(size_t) slot];
-
-    if (value != lastDrag.y)
-    {
-        y = dragValue (value, snapping, e.mods.isShiftDown());
-        writer.setY (wave, slot, y);
-    }
-
-    scene.readoutPosition = { (float) x / (float) ParameterLayout::xSteps, y };
+    scene.readoutPosition = *landed;
     scene.readoutShown = true;
-    lastDrag = { time, value };
-    postStatus (readoutText());
+    postStatus (PointDrag::readoutText (*landed, valueName, valueFormatter, geometry.transposed));
     repaint();
-}
-
-int WaveControl::dragTime (int wave, int slot, int time, bool snapping)
-{
-    if (snapping)
-        return juce::jmin (WaveTransforms::maxX, (int) (grid().snapTime (geometry.normalizedTimeAt (time)) * (float) ParameterLayout::xSteps));
-
-    const auto move = WaveTransforms::moveInTime (mirror (wave), slot, time, geometry);
-
-    if (move.jumped)
-        freezeCounter = freezeCount;
-
-    return move.x;
-}
-
-float WaveControl::dragValue (int value, bool snapping, bool shiftDown) const
-{
-    const float y = geometry.yAt (value);
-    return (grid().hasValueGrid() && ! shiftDown) || snapping ? grid().snapValue (y) : y;
-}
-
-juce::String WaveControl::readoutText() const
-{
-    const auto rx = scene.readoutPosition.x, ry = scene.readoutPosition.y;
-
-    if (valueFormatter == nullptr)
-        return "x: " + juce::String (rx, 3) + "  |  y: " + juce::String (ry, 2);
-
-    if (geometry.transposed)
-        return valueName + " : " + valueFormatter (ry) + "\ny: " + juce::String (rx, 3);
-
-    return "x: " + juce::String (rx, 3) + "  |  " + valueName + ": " + valueFormatter (ry);
 }
 
 void WaveControl::hover (const juce::MouseEvent& e)
@@ -541,9 +402,7 @@ void WaveControl::endPointDrag()
 {
     cursorHider.restore();
     pressEdit.reset();
-
-    if (scene.activePoint >= 0)
-        movePointerTo (timeValueOfPoint (dragWave, scene.activePoint));
+    pointDrag.end();
 
     scene.readoutShown = false;
     repaint();
@@ -583,79 +442,10 @@ bool WaveControl::keyPressed (const juce::KeyPress& key)
 //==============================================================================
 void WaveControl::modify (WaveModifier id)
 {
-    const auto& command = WaveCommands::of (id);
     const int wave = scene.visibleWave;
     const auto end = WaveCommands::restoresHistory (id) ? WaveUndoStep::End::leave : WaveUndoStep::End::record;
     const WaveEdit edit (getEditor(), state, wave, end);
-    runCommand (command, wave);
-}
-
-void WaveControl::runCommand (const WaveCommands::Command& command, int wave)
-{
-    if (command.id == WaveModifier::Undo || command.id == WaveModifier::Redo)
-    {
-        if (! editable)
-            return;
-
-        WaveHistory history (state, wave);
-        const bool isUndo = command.id == WaveModifier::Undo;
-        restore (wave, isUndo ? history.undo() : history.redo(), isUndo ? WaveHistory::noEditToUndo : WaveHistory::noEditToRedo);
-        return;
-    }
-
-    const auto result = command.transform ({ mirror (wave), selection.selectedPoints(), grid(), random });
-
-    if (! result.has_value())
-        return;
-
-    writer.write (wave, *result);
-
-    if (command.keepsSelection)
-        selection.fit (true);
-    else
-        selection.remove();
-
-    if (command.status != nullptr)
-        postStatus (command.status);
-}
-
-void WaveControl::restore (int wave, const std::optional<WaveSnapshot>& points, const char* nothingMessage)
-{
-    if (! points.has_value())
-    {
-        postStatus (nothingMessage);
-        return;
-    }
-
-    writer.write (wave, *points);
-    selection.remove();
-}
-
-void WaveControl::copyWave (int wave)
-{
-    WaveHistory (state, wave).copy();
-    postStatus (WaveHistory::copied);
-}
-
-void WaveControl::pasteWave (int wave)
-{
-    const auto points = WaveHistory (state, wave).paste();
-
-    if (! points.has_value())
-    {
-        postStatus (WaveHistory::nothingToPaste);
-        return;
-    }
-
-    selection.remove();
-    writer.write (wave, *points);
-    postStatus (WaveHistory::pasted);
-}
-
-void WaveControl::flip (int wave)
-{
-    writer.write (wave, WaveTransforms::flip (mirror (wave), selection.selectedPoints()));
-    selection.fit (false);
+    commands.run (id, wave);
 }
 
 void WaveControl::toggleStepsDrawing (bool fromPopup)
@@ -685,18 +475,7 @@ void WaveControl::toggleTriplets()
 //==============================================================================
 WaveControlPopup::State WaveControl::popupState() const
 {
-    WaveControlPopup::State s;
-    s.usedPoints = (int) PointQueries::usedSlots (mirror (scene.visibleWave)).size();
-    s.stepsDrawing = state.stepsDrawing;
-    s.showTriplets = state.showTriplets;
-    s.fixedGrid = fixedGrid;
-    s.copyBufferValid = state.copyBufferValid;
-    return s;
-}
-
-void WaveControl::showPopup (const juce::MouseEvent& e)
-{
-    popup.show (popupState(), e.getScreenPosition(), *this, [this] (int item) { handlePopupItem (item); });
+    return WaveControlPopup::State::of (state, scene.visibleWave, fixedGrid);
 }
 
 void WaveControl::handlePopupItem (int item)
@@ -711,9 +490,9 @@ void WaveControl::handlePopupItem (int item)
             break;
         case WaveControlPopup::stepsDrawing: toggleStepsDrawing (true); break;
         case WaveControlPopup::showTriplets: toggleTriplets(); break;
-        case WaveControlPopup::copy:         copyWave (wave); break;
-        case WaveControlPopup::flipChannels: { const WaveEdit edit (getEditor(), state, wave); flip (wave); break; }
-        case WaveControlPopup::paste:        { const WaveEdit edit (getEditor(), state, wave); pasteWave (wave); break; }
+        case WaveControlPopup::copy:         commands.copy (wave); break;
+        case WaveControlPopup::flipChannels: { const WaveEdit edit (getEditor(), state, wave); commands.flip (wave); break; }
+        case WaveControlPopup::paste:        { const WaveEdit edit (getEditor(), state, wave); commands.paste (wave); break; }
         default: break;
     }
 }

@@ -9,7 +9,8 @@
 #include "../gui/ValueFormatters.h"
 #include "OscilloscopeView.h"
 #include "SelectionController.h"
-#include "WaveCommands.h"
+#include "PointDrag.h"
+#include "WaveCommandRunner.h"
 #include "WaveControlPopup.h"
 #include "WaveEdit.h"
 #include "WaveGeometry.h"
@@ -49,7 +50,6 @@ public:
     };
 
     static constexpr const char* enterMessage = "Click the Vostrelle logo for help on wave editing.";
-    static constexpr int freezeCount = 8;   // drag events a point stays put after jumping a neighbour
 
     WaveControl (AudioEditorBase& editor, WaveState& waveState, const Options& options);
     ~WaveControl() override;
@@ -70,8 +70,6 @@ public:
     // What the items of the popup menu (a right-click on empty space) do.
     void handlePopupItem (int item);
     WaveControlPopup::State popupState() const;
-
-    static juce::String tooManyPointsMessage (bool forAStep);
 
     const WaveGeometry& getGeometry() const noexcept { return geometry; }
     const WavePointWriter& getPointWriter() const noexcept { return writer; }
@@ -100,7 +98,6 @@ private:
     const WaveSnapshot& mirror (int wave) const noexcept { return state.waves[(size_t) wave]; }
     WaveTransforms::GridOptions grid() const noexcept { return WaveTransforms::GridOptions::of (state, fixedGrid); }
     juce::Point<int> timeValueOf (const juce::MouseEvent&) const noexcept;
-    juce::Point<int> timeValueOfPoint (int wave, int slot) const noexcept;
     int pointIndexAt (int wave, juce::Point<int> timeValue) const noexcept;
     void changed (int wave);
     void postStatus (const juce::String&);
@@ -112,21 +109,11 @@ private:
     void drawSteps (int wave, juce::Point<int> timeValue);
     void beginPointDrag (const juce::MouseEvent&);
     void dragPoint (const juce::MouseEvent&);
-    int dragTime (int wave, int slot, int time, bool snapping);
-    float dragValue (int value, bool snapping, bool shiftDown) const;
     void endPointDrag();
     void hover (const juce::MouseEvent&);
     void showStepPreview (juce::Point<int> timeValue);
     void hideStepPreview();
-    void movePointerTo (juce::Point<int> timeValue);
-    juce::String readoutText() const;
 
-    void runCommand (const WaveCommands::Command&, int wave);
-    void restore (int wave, const std::optional<WaveSnapshot>&, const char* nothingMessage);
-    void copyWave (int wave);
-    void pasteWave (int wave);
-    void flip (int wave);
-    void showPopup (const juce::MouseEvent&);
     SelectionController::Callbacks selectionCallbacks();
 
     WaveState& state;
@@ -135,10 +122,11 @@ private:
     WavePainter::Scene scene;
     WavePointWriter writer;
     SelectionController selection;
+    WaveCommandRunner commands;
+    PointDrag pointDrag;
     std::unique_ptr<OscilloscopeView> oscilloscope;   // children, behind the selection
     std::unique_ptr<WavePainter> painter;
     WaveControlPopup popup;
-    juce::Random random { juce::Time::currentTimeMillis() };
     juce::String valueName;
     ValueFormatter valueFormatter = nullptr;
     CursorHider cursorHider { *this };
@@ -149,9 +137,6 @@ private:
     PressAction lastPressAction = PressAction::none;
     bool leftPress = false, previousLeftPress = false;
     int dragWave = 0;
-    juce::Point<int> lastDrag;        // (time, value) of the last drag event
-    juce::Point<int> pointerOffset;   // the pointer's screen position minus the event position
-    int freezeCounter = 0;
     int hoveredWave = -1;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WaveControl)

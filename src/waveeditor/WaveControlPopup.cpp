@@ -1,5 +1,7 @@
 #include "WaveControlPopup.h"
 
+#include "PointQueries.h"
+
 WaveControlPopup::WaveControlPopup (juce::LookAndFeel& editorLook) noexcept : look (editorLook) {}
 
 juce::PopupMenu WaveControlPopup::createMenu (const State& s) const
@@ -27,4 +29,15 @@ void WaveControlPopup::show (const State& s, juce::Point<int> screenPosition, ju
         if (safeOwner != nullptr && chosen)
             chosen (result);
     });
+}
+
+WaveControlPopup::State WaveControlPopup::State::of (const WaveState& state, int visibleWave, bool fixedGrid)
+{
+    State s;
+    s.usedPoints = (int) PointQueries::usedSlots (state.waves[(size_t) visibleWave]).size();
+    s.stepsDrawing = state.stepsDrawing;
+    s.showTriplets = state.showTriplets;
+    s.fixedGrid = fixedGrid;
+    s.copyBufferValid = state.copyBufferValid;
+    return s;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../dsp/WaveState.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -28,6 +30,8 @@ public:
         bool showTriplets = false;
         bool fixedGrid = false;
         bool copyBufferValid = false;
+
+        static State of (const WaveState&, int visibleWave, bool fixedGrid);
     };
 
     explicit WaveControlPopup (juce::LookAndFeel& editorLook) noexcept;

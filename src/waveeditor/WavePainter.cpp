@@ -9,6 +9,8 @@ namespace
     const juce::Colour markerRing { 0xffe0e0e0 };
     const juce::Colour markerCore { 0xf0ffffff };
 
+    constexpr float fixedTrailRate = 2.8000002f;   // faster than this, a trail would be a blur
+    constexpr float trailSeconds = 1.0f / 2.9f;
     constexpr float curveWidth = 2.5f, previousCycleWidth = 2.0f;
 
     juce::Colour greyed (juce::Colour c) { return c.withMultipliedSaturation (0.1f).withMultipliedBrightness (0.8f); }
@@ -29,6 +31,25 @@ WavePainter::WavePainter (const WaveState& s, const WaveGeometry& g, const Scene
     : state (s), geometry (g), scene (sc), style (st), table (std::make_unique<DisplayTable::Values>())
 {
     setInterceptsMouseClicks (false, false);
+}
+
+void WavePainter::Scene::showPlayPosition (float phase, float rate) noexcept
+{
+    if (rate > fixedTrailRate)
+    {
+        trailStart = 0.2f;
+        trailEnd = 0.999f;
+    }
+    else
+    {
+        trailEnd = phase - std::floor (phase);
+        trailStart = trailEnd - rate * trailSeconds;
+
+        if (trailStart < 0.0f)
+            trailStart += 1.0f;
+    }
+
+    playPositionShown = true;
 }
 
 void WavePainter::paint (juce::Graphics& g)

@@ -28,7 +28,10 @@ public:
         juce::Range<float> previewCell;     // along time
         float previewValue = 0.0f;          // the centre of its value row
         bool playPositionShown = false;
-        float trailStart = 0.0f, trailEnd = 0.0f;
+        float trailStart = 0.0f, trailEnd = 0.0f;   // the LFO's trail, as parts of the cycle
+
+        // The trail behind the LFO's phase (0 ... 1) at its rate in cycles per second.
+        void showPlayPosition (float phase, float rate) noexcept;
     };
 
     struct Style

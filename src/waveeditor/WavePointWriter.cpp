@@ -1,6 +1,8 @@
 #include "WavePointWriter.h"
 
-WavePointWriter::WavePointWriter (const WaveState& m, Locks l, StepWrite steps, ValueWrite values)
+#include "../dsp/WaveTables.h"
+
+WavePointWriter::WavePointWriter (WaveState& m, Locks l, StepWrite steps, ValueWrite values)
     : mirror (m), locks (l), writeStep (std::move (steps)), writeValue (std::move (values))
 {
 }
@@ -65,4 +67,37 @@ void WavePointWriter::clear (int wave) const
 {
     for (int slot = 0; slot < WaveState::numSlots; ++slot)
         setType (wave, slot, 0);
+}
+
+int WavePointWriter::followStep (int index, int step)
+{
+    if (! isPointParameter (index) || pointOf (index).field == ParameterLayout::pointY)
+        return -1;
+
+    const auto point = pointOf (index);
+    auto& points = mirror.waves[(size_t) point.wave];
+    const bool isX = point.field == ParameterLayout::pointX;
+    auto& stored = isX ? points.x[(size_t) point.slot] : points.type[(size_t) point.slot];
+    const int value = isX ? juce::jmin (step, WaveTables::xSteps - 1) : step;
+
+    if (stored == value)
+        return -1;
+
+    stored = value;
+    return point.wave;
+}
+
+int WavePointWriter::followValue (int index, float value)
+{
+    if (! isPointParameter (index) || pointOf (index).field != ParameterLayout::pointY)
+        return -1;
+
+    const auto point = pointOf (index);
+    auto& stored = mirror.waves[(size_t) point.wave].y[(size_t) point.slot];
+
+    if (stored == value)
+        return -1;
+
+    stored = value;
+    return point.wave;
 }

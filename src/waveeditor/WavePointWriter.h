@@ -5,9 +5,9 @@
 
 #include <functional>
 
-// Writes a wave's points as parameters. The mirror it reads is only changed by the writes coming
-// back (the editor tells its controls within the write), so a write the mirror already holds, or
-// one to a locked slot, is not made at all.
+// A wave's points as parameters, both ways: writes them, and stores the changes reported back
+// in the mirror. The editor reports each write within the write itself, so the mirror is current
+// at once; a write the mirror already holds, or one to a locked slot, is not made at all.
 class WavePointWriter
 {
 public:
@@ -16,7 +16,7 @@ public:
 
     struct Locks { bool firstPoint = false, secondPoint = false; };
 
-    WavePointWriter (const WaveState& mirror, Locks, StepWrite, ValueWrite);
+    WavePointWriter (WaveState& mirror, Locks, StepWrite, ValueWrite);
 
     bool isLocked (int slot) const noexcept;
 
@@ -34,10 +34,15 @@ public:
     void write (int wave, const WaveSnapshot&) const;
     void clear (int wave) const;
 
+    // A reported step (x or type) or value (y) of a point parameter, stored in the mirror: the
+    // wave that changed, or -1 when nothing did.
+    int followStep (int index, int step);
+    int followValue (int index, float value);
+
 private:
     const WaveSnapshot& mirrorOf (int wave) const noexcept { return mirror.waves[(size_t) wave]; }
 
-    const WaveState& mirror;
+    WaveState& mirror;
     Locks locks;
     StepWrite writeStep;
     ValueWrite writeValue;

@@ -61,9 +61,22 @@ int WaveTransforms::GridOptions::majorDivisions() const noexcept
     return hasTriplets() ? 3 : 4;
 }
 
+float WaveTransforms::GridOptions::nearestValue (float y) const noexcept
+{
+    const auto steps = (float) valueSteps();
+    return juce::jmax (0.0f, (float) std::round (y * steps) / steps);
+}
+
 float WaveTransforms::GridOptions::snapDown (float unit, int divisions) noexcept
 {
     return std::trunc (unit * (float) divisions) / (float) divisions;
+}
+
+juce::String WaveTransforms::tooManyPointsMessage (bool forAStep)
+{
+    return juce::String ("Unable to create new ") + (forAStep ? "points" : "point")
+         + ". Maximum number of points has been reached. You can create up to "
+         + juce::String (WaveSnapshot::numSlots) + " points per wave.";
 }
 
 float WaveTransforms::valueStep (bool fine) noexcept

@@ -40,6 +40,8 @@ struct WaveTransforms
         static float snapDown (float unit, int divisions) noexcept;
         float snapTime (float unit) const noexcept { return snapDown (unit, timeDivisions()); }
         float snapValue (float y) const noexcept { return snapDown (y, valueSteps()); }
+        // The value line nearest y, never below 0.
+        float nearestValue (float y) const noexcept;
     };
 
     static constexpr int numXSteps = WaveTables::xSteps;
@@ -48,6 +50,9 @@ struct WaveTransforms
     static constexpr int timeStepFine = 32;
 
     static constexpr int overshoot = 50;   // pixels past a neighbour before a dragged point jumps over it
+
+    // What an edit needing more slots than are free says.
+    static juce::String tooManyPointsMessage (bool forAStep);
 
     static float valueStep (bool fine) noexcept;   // 1 - 1/1.05, or 1 - 1/1.006
 

@@ -98,7 +98,7 @@ TEST_F (WaveControlEditing, APointStopsBeforeItsNeighbourAndJumpsOverItOnlyWhenP
     EXPECT_EQ (points().x[0], 4097);
 
     pointer->moves.clear();
-    for (int k = 0; k < WaveControl::freezeCount; ++k)
+    for (int k = 0; k < PointDrag::freezeCount; ++k)
         mouse.drag ({ value, 150 + k });
 
     EXPECT_EQ (points().x[0], 4097) << "the next 8 events are ignored";
