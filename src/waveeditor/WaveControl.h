@@ -57,8 +57,6 @@ public:
     void showWave (int wave);
     int getVisibleWave() const noexcept { return scene.visibleWave; }
     void setValueName (const juce::String& name);
-    const juce::String& getValueName() const noexcept { return valueName; }
-    ValueFormatter getValueFormatter() const noexcept { return valueFormatter; }
     void setPlayPosition (float phase, float rate);
 
     // Runs a command on the visible wave as one undo step and one host gesture.
@@ -69,12 +67,6 @@ public:
 
     // What the items of the popup menu (a right-click on empty space) do.
     void handlePopupItem (int item);
-    WaveControlPopup::State popupState() const;
-
-    const WaveGeometry& getGeometry() const noexcept { return geometry; }
-    const WavePointWriter& getPointWriter() const noexcept { return writer; }
-    SelectionController& getSelectionController() noexcept { return selection; }
-    const WavePainter& getPainter() const noexcept { return *painter; }
 
     //==============================================================================
     void respond (const Event&) override;
@@ -102,6 +94,7 @@ private:
     void changed (int wave);
     void postStatus (const juce::String&);
     bool canEdit() const noexcept { return editable && gridAndPoints; }
+    WaveControlPopup::State popupState() const;
 
     void pressLeft (const juce::MouseEvent&);
     void pressRight (const juce::MouseEvent&);

@@ -26,7 +26,7 @@ namespace
         }
 
         // The product's layout is transposed: a pixel is (value, time).
-        juce::Point<int> pixelOf (int x, float y) const { return { (int) view.getGeometry().valueOf (y), (int) view.getGeometry().timeOf (x) }; }
+        juce::Point<int> pixelOf (int x, float y) const { return { (int) rig.geometry().valueOf (y), (int) rig.geometry().timeOf (x) }; }
         juce::Point<int> pixelOfSlot (int slot) { return pixelOf (points().x[(size_t) slot], points().y[(size_t) slot]); }
         // The pointer's screen position for a pixel of the view.
         juce::Point<int> screenOf (juce::Point<int> pixel) const { return view.localPointToGlobal (pixel); }
@@ -50,21 +50,21 @@ TEST_F (WaveControlEditing, AClickOnEmptySpaceAddsASmoothPointThatFollowsTheMous
     mouse.press (at);
     ASSERT_EQ (usedPoints(), 1);
     EXPECT_EQ (points().type[0], 1);
-    EXPECT_EQ (points().x[0], view.getGeometry().xAt (300));
-    EXPECT_FLOAT_EQ (points().y[0], view.getGeometry().yAt (100));
-    EXPECT_TRUE (view.getPainter().getScene().dragging);
+    EXPECT_EQ (points().x[0], rig.geometry().xAt (300));
+    EXPECT_FLOAT_EQ (points().y[0], rig.geometry().yAt (100));
+    EXPECT_TRUE (rig.scene().dragging);
     EXPECT_TRUE ((view.getMouseCursor() == juce::MouseCursor::NoCursor));
 
     mouse.drag ({ 120, 320 });
-    EXPECT_EQ (points().x[0], view.getGeometry().xAt (320));
-    EXPECT_FLOAT_EQ (points().y[0], view.getGeometry().yAt (120));
-    EXPECT_TRUE (view.getPainter().getScene().readoutShown);
+    EXPECT_EQ (points().x[0], rig.geometry().xAt (320));
+    EXPECT_FLOAT_EQ (points().y[0], rig.geometry().yAt (120));
+    EXPECT_TRUE (rig.scene().readoutShown);
 
     pointer->moves.clear();
     mouse.release ({ 120, 320 });
-    EXPECT_FALSE (view.getPainter().getScene().dragging);
+    EXPECT_FALSE (rig.scene().dragging);
     EXPECT_FALSE ((view.getMouseCursor() == juce::MouseCursor::NoCursor));
-    EXPECT_FALSE (view.getPainter().getScene().readoutShown);
+    EXPECT_FALSE (rig.scene().readoutShown);
     ASSERT_EQ (pointer->moves.size(), 1u) << "the pointer is put back onto the point";
     EXPECT_EQ (pointer->moves[0], screenOf (pixelOfSlot (0)));
 }
@@ -85,11 +85,11 @@ TEST_F (WaveControlEditing, APointStopsBeforeItsNeighbourAndJumpsOverItOnlyWhenP
     rig.setPoint (0, 0, 2048, 0.5f, 1);
     rig.setPoint (0, 1, 4096, 0.5f, 1);
     rig.settle();
-    const int neighbourTime = (int) view.getGeometry().timeOf (4096);   // 316
+    const int neighbourTime = (int) rig.geometry().timeOf (4096);   // 316
     const int value = pixelOfSlot (0).x;
 
     mouse.press (pixelOfSlot (0));
-    ASSERT_EQ (view.getPainter().getScene().activePoint, 0);
+    ASSERT_EQ (rig.scene().activePoint, 0);
 
     mouse.drag ({ value, neighbourTime + 40 });
     EXPECT_EQ (points().x[0], 4095);
@@ -106,7 +106,7 @@ TEST_F (WaveControlEditing, APointStopsBeforeItsNeighbourAndJumpsOverItOnlyWhenP
     EXPECT_EQ (pointer->moves[0], screenOf (pixelOf (4097, 0.5f)));
 
     mouse.drag ({ value, 420 });
-    EXPECT_EQ (points().x[0], view.getGeometry().xAt (420));
+    EXPECT_EQ (points().x[0], rig.geometry().xAt (420));
     mouse.release ({ value, 420 });
 }
 
@@ -114,8 +114,8 @@ TEST_F (WaveControlEditing, ShiftSnapsTheDraggedPointToTheGridOrFreesItWhenSnapp
 {
     struct Case { bool snapToGrid, shift, triplets; int x; float y; };
     const juce::Point<int> target { 100, 300 };
-    const int freeX = view.getGeometry().xAt (300);
-    const float freeY = view.getGeometry().yAt (100);
+    const int freeX = rig.geometry().xAt (300);
+    const float freeY = rig.geometry().yAt (100);
     const Case cases[] = {
         { false, true, false, 3840, 10.0f / 16.0f },   // 30/64 of the cycle, 10/16
         { false, true, true, 3754, 7.0f / 12.0f },     // 22/48, 7/12
@@ -128,7 +128,7 @@ TEST_F (WaveControlEditing, ShiftSnapsTheDraggedPointToTheGridOrFreesItWhenSnapp
     {
         rig.waveState().snapToGrid = c.snapToGrid;
         rig.waveState().showTriplets = c.triplets;
-        view.getPointWriter().setPoint (0, 0, 1024, 0.5f, 1);
+        rig.writer().setPoint (0, 0, 1024, 0.5f, 1);
         const int mods = Mouse::left | (c.shift ? Mouse::shift : 0);
 
         mouse.press (pixelOfSlot (0), Mouse::left);
@@ -142,18 +142,18 @@ TEST_F (WaveControlEditing, ShiftSnapsTheDraggedPointToTheGridOrFreesItWhenSnapp
 
 TEST_F (WaveControlEditing, TheReadOutCrossAndStatusTextFollowTheDraggedPoint)
 {
-    view.getPointWriter().setPoint (0, 0, 1024, 0.5f, 1);
+    rig.writer().setPoint (0, 0, 1024, 0.5f, 1);
     mouse.press (pixelOfSlot (0));
     texts();
 
     // SHIFT puts it exactly on a quarter of the cycle and a quarter of the value: 50 % right.
-    mouse.drag ({ (int) view.getGeometry().valueOf (0.25f), (int) view.getGeometry().timeOf (2048) }, Mouse::left | Mouse::shift);
+    mouse.drag ({ (int) rig.geometry().valueOf (0.25f), (int) rig.geometry().timeOf (2048) }, Mouse::left | Mouse::shift);
     EXPECT_EQ (texts(), std::vector<juce::String> { "Panning : 50R\ny: 0.250" });
 
     const auto picture = rig.snapshot();
     const juce::Colour cross { 0xffa0a0a0 };
-    EXPECT_EQ (picture.getPixelAt (3, (int) view.getGeometry().timeOf (2048)), cross) << "the line across the values";
-    EXPECT_EQ (picture.getPixelAt ((int) view.getGeometry().valueOf (0.25f), 620), cross) << "the line along the time";
+    EXPECT_EQ (picture.getPixelAt (3, (int) rig.geometry().timeOf (2048)), cross) << "the line across the values";
+    EXPECT_EQ (picture.getPixelAt ((int) rig.geometry().valueOf (0.25f), 620), cross) << "the line along the time";
 
     mouse.release ({ 0, 0 });
     EXPECT_EQ (texts(), std::vector<juce::String> { "" });
@@ -161,7 +161,7 @@ TEST_F (WaveControlEditing, TheReadOutCrossAndStatusTextFollowTheDraggedPoint)
 
 TEST_F (WaveControlEditing, DraggingBeyondTheControlKeepsThePointInTheCycleAndThePointerInTheOvershootBand)
 {
-    view.getPointWriter().setPoint (0, 0, 4096, 0.5f, 1);
+    rig.writer().setPoint (0, 0, 4096, 0.5f, 1);
     mouse.press (pixelOfSlot (0));
 
     mouse.drag ({ -40, -200 });
@@ -179,7 +179,7 @@ TEST_F (WaveControlEditing, DraggingBeyondTheControlKeepsThePointInTheCycleAndTh
 
 TEST_F (WaveControlEditing, ADragIsHeardAtOnceAndRecordedAsOneGestureOnThePointsParameters)
 {
-    view.getPointWriter().setPoint (0, 0, 1024, 0.5f, 1);
+    rig.writer().setPoint (0, 0, 1024, 0.5f, 1);
     rig.settle();
     auto* parameter = rig.processor.getParameters()[ParameterLayout::pointParameter (0, 0, ParameterLayout::pointX)];
     struct Gestures : juce::AudioProcessorParameter::Listener
@@ -196,13 +196,13 @@ TEST_F (WaveControlEditing, ADragIsHeardAtOnceAndRecordedAsOneGestureOnThePoints
     rig.settle();
 
     EXPECT_EQ (gestures.log, (std::vector<bool> { true, false }));
-    EXPECT_FLOAT_EQ (parameter->getValue(), (float) view.getGeometry().xAt (400) / 8192.0f);
+    EXPECT_FLOAT_EQ (parameter->getValue(), (float) rig.geometry().xAt (400) / 8192.0f);
     parameter->removeListener (&gestures);
 }
 
 TEST_F (WaveControlEditing, ADoubleClickDeletesAPointButOnEmptySpaceOnlyCreatesOne)
 {
-    view.getPointWriter().setPoint (0, 0, 1024, 0.5f, 1);
+    rig.writer().setPoint (0, 0, 1024, 0.5f, 1);
     mouse.doubleClick (pixelOfSlot (0));
     EXPECT_EQ (usedPoints(), 0);
 
@@ -212,7 +212,7 @@ TEST_F (WaveControlEditing, ADoubleClickDeletesAPointButOnEmptySpaceOnlyCreatesO
 
 TEST_F (WaveControlEditing, ThreeRightClicksOnAPointBringBackItsType)
 {
-    view.getPointWriter().setPoint (0, 0, 1024, 0.5f, 2);
+    rig.writer().setPoint (0, 0, 1024, 0.5f, 2);
     std::vector<int> types;
 
     for (int k = 0; k < 3; ++k)
@@ -227,12 +227,12 @@ TEST_F (WaveControlEditing, ThreeRightClicksOnAPointBringBackItsType)
 TEST_F (WaveControlEditing, TheFortyFirstPointIsRefusedWithTheMaximumMessage)
 {
     for (int slot = 0; slot < 40; ++slot)
-        view.getPointWriter().setPoint (0, slot, slot * 200, 0.9f, 1);
+        rig.writer().setPoint (0, slot, slot * 200, 0.9f, 1);
     texts();
 
     mouse.click ({ 200, 300 });
     EXPECT_EQ (usedPoints(), 40);
-    EXPECT_FALSE (view.getPainter().getScene().dragging);
+    EXPECT_FALSE (rig.scene().dragging);
     EXPECT_EQ (texts().front(), "Unable to create new point. Maximum number of points has been reached. "
                                 "You can create up to 40 points per wave.");
 }
@@ -243,7 +243,7 @@ TEST_F (WaveControlEditing, AStepInTheFirstCellHoldsTheCurveFromTheEndOfTheCycle
     rig.setPoint (0, 1, 5120, 0.75f, 1);
     rig.settle();
     view.toggleStepsDrawing();
-    const int quarter = (int) view.getGeometry().valueOf (0.25f);
+    const int quarter = (int) rig.geometry().valueOf (0.25f);
 
     mouse.click ({ quarter, 30 });
     const auto& p = points();
@@ -263,7 +263,7 @@ TEST_F (WaveControlEditing, AStepInTheFirstCellHoldsTheCurveFromTheEndOfTheCycle
 TEST_F (WaveControlEditing, AStepThatNeedsMoreSlotsThanAreFreeIsRefused)
 {
     for (int slot = 0; slot < 39; ++slot)
-        view.getPointWriter().setPoint (0, slot, 600 + slot * 180, 0.9f, 1);
+        rig.writer().setPoint (0, slot, 600 + slot * 180, 0.9f, 1);
     view.toggleStepsDrawing();
     texts();
 
@@ -276,20 +276,20 @@ TEST_F (WaveControlEditing, AStepThatNeedsMoreSlotsThanAreFreeIsRefused)
 TEST_F (WaveControlEditing, StepsDrawingPreviewsTheCellUnderThePointer)
 {
     view.toggleStepsDrawing();
-    mouse.move ({ (int) view.getGeometry().valueOf (0.5f), 30 });
-    ASSERT_TRUE (view.getPainter().getScene().stepPreview);
+    mouse.move ({ (int) rig.geometry().valueOf (0.5f), 30 });
+    ASSERT_TRUE (rig.scene().stepPreview);
 
     // The preview's end discs sit on the cell's borders, 580/16 pixels apart.
     const auto picture = rig.snapshot();
     EXPECT_EQ (picture.getPixelAt (136, 30), juce::Colour (0xffdddddd)) << "its line";
 
     mouse.move ({ 136, 5 });
-    EXPECT_FALSE (view.getPainter().getScene().stepPreview);
+    EXPECT_FALSE (rig.scene().stepPreview);
 }
 
 TEST_F (WaveControlEditing, DeleteAndBackspaceAreConsumedAndTheArrowsMoveTheWaveAndPassOn)
 {
-    view.getPointWriter().setPoint (0, 0, 8000, 0.5f, 1);
+    rig.writer().setPoint (0, 0, 8000, 0.5f, 1);
     EXPECT_TRUE (view.keyPressed (juce::KeyPress (juce::KeyPress::deleteKey)));
     EXPECT_TRUE (view.keyPressed (juce::KeyPress (juce::KeyPress::backspaceKey)));
     EXPECT_EQ (usedPoints(), 1) << "nothing is selected";
@@ -345,7 +345,7 @@ TEST_F (WaveControlEditing, ACopiedWavePastesOntoAnotherInAllFortySlots)
     rig.clearWave (1);
     rig.settle();
     view.modify (WaveModifier::ShapeSine);
-    view.getPointWriter().setPoint (0, 30, 100, 0.3f, 0);   // an empty slot with values of its own
+    rig.writer().setPoint (0, 30, 100, 0.3f, 0);   // an empty slot with values of its own
     view.handlePopupItem (WaveControlPopup::copy);
     view.showWave (1);
     view.handlePopupItem (WaveControlPopup::paste);

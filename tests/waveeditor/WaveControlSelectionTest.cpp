@@ -29,7 +29,7 @@ namespace
         // The product's layout is transposed: a pixel is (value, time).
         juce::Point<int> pixelOf (int slot)
         {
-            return { (int) view.getGeometry().valueOf (points().y[(size_t) slot]), (int) view.getGeometry().timeOf (points().x[(size_t) slot]) };
+            return { (int) rig.geometry().valueOf (points().y[(size_t) slot]), (int) rig.geometry().timeOf (points().x[(size_t) slot]) };
         }
 
         const WaveSnapshot& points() { return rig.waveState().waves[0]; }
@@ -39,7 +39,7 @@ namespace
         {
             int slot = 0;
             for (const auto& [x, y] : xy)
-                view.getPointWriter().setPoint (0, slot++, x, y, 1);
+                rig.writer().setPoint (0, slot++, x, y, 1);
         }
 
         // Lets the fit animation run on JUCE's message loop until the selection settles.
@@ -47,7 +47,7 @@ namespace
         {
             return pumpMessagesUntil ([this]
             {
-                auto* s = view.getSelectionController().getSelection();
+                auto* s = rig.selection();
                 return s != nullptr && s->areHandlesShown();
             });
         }
@@ -71,14 +71,14 @@ TEST_F (WaveControlSelection, ARubberBandVanishesWhenItIsNoBiggerThanAHandleOrHo
     const auto pair = pixelOf (0);
 
     band (pair + juce::Point<int> { 2, 3 }, pair + juce::Point<int> { 2, 3 });
-    EXPECT_EQ (view.getSelectionController().getSelection(), nullptr) << "a band of 9 x 9 around two points";
+    EXPECT_EQ (rig.selection(), nullptr) << "a band of 9 x 9 around two points";
 
     band ({ 100, 300 }, { 105, 305 });
-    EXPECT_EQ (view.getSelectionController().getSelection(), nullptr) << "dragged 5 px by 5 px over nothing";
+    EXPECT_EQ (rig.selection(), nullptr) << "dragged 5 px by 5 px over nothing";
 
     const auto single = pixelOf (2);
     band (single - juce::Point<int> { 20, 20 }, single + juce::Point<int> { 20, 20 });
-    EXPECT_EQ (view.getSelectionController().getSelection(), nullptr) << "around one point";
+    EXPECT_EQ (rig.selection(), nullptr) << "around one point";
 }
 
 TEST_F (WaveControlSelection, ABandAroundTwoPointsAnimatesToTheirBoundsPlusTwelveAndBecomesOneUndoStep)
@@ -87,12 +87,12 @@ TEST_F (WaveControlSelection, ABandAroundTwoPointsAnimatesToTheirBoundsPlusTwelv
     const auto a = pixelOf (0), b = pixelOf (1);
     band ({ a.x - 20, a.y - 20 }, { b.x + 20, b.y + 20 });
 
-    ASSERT_NE (view.getSelectionController().getSelection(), nullptr);
-    EXPECT_EQ (view.getSelectionController().selectedPoints(), (std::vector<int> { 0, 1 }));
+    ASSERT_NE (rig.selection(), nullptr);
+    EXPECT_EQ (rig.selection()->getPoints(), (std::vector<int> { 0, 1 }));
     ASSERT_TRUE (settles());
     const auto expected = juce::Rectangle<int>::leftTopRightBottom (a.x, a.y, b.x, b.y).expanded (12);
-    EXPECT_EQ (view.getSelectionController().getSelection()->getBounds(), expected);
-    EXPECT_EQ (view.getSelectionController().getSelection()->getBounds().getX(), juce::jmin (a.x, b.x) - 12);
+    EXPECT_EQ (rig.selection()->getBounds(), expected);
+    EXPECT_EQ (rig.selection()->getBounds().getX(), juce::jmin (a.x, b.x) - 12);
 
     const auto before = points();
     view.modify (WaveModifier::ValueUp);
@@ -108,8 +108,8 @@ TEST_F (WaveControlSelection, AltDragMovesOnlyInTimeAndAltShiftDragOnlyInValue)
     for (const auto& c : { Case { Mouse::alt, true, false }, Case { Mouse::alt | Mouse::shift, false, true },
                            Case { 0, true, true } })
     {
-        view.getSelectionController().selectAll (0);
-        auto& selection = *view.getSelectionController().getSelection();
+        rig.selectAll();
+        auto& selection = *rig.selection();
         const auto before = pixelOf (0);
         const auto apart = points().x[1] - points().x[0];
         Mouse body { selection };
@@ -129,8 +129,8 @@ TEST_F (WaveControlSelection, AltDragMovesOnlyInTimeAndAltShiftDragOnlyInValue)
 TEST_F (WaveControlSelection, TheBodyStaysInsideTheDrawableRangeAndAReleaseIsOneUndoStep)
 {
     addPoints ({ { 2048, 0.5f }, { 4096, 0.25f } });
-    view.getSelectionController().selectAll (0);
-    auto& selection = *view.getSelectionController().getSelection();
+    rig.selectAll();
+    auto& selection = *rig.selection();
     EXPECT_EQ (selection.getAllowedArea(), juce::Rectangle<int> (-1, 14, 275, 603));
     const auto before = points();
     Mouse body { selection };
@@ -149,8 +149,8 @@ TEST_F (WaveControlSelection, TheBodyStaysInsideTheDrawableRangeAndAReleaseIsOne
 TEST_F (WaveControlSelection, SqueezingWithAHandleToTheMinimumPutsThePointsOnOneTimeKeepingTheirOrder)
 {
     addPoints ({ { 1000, 0.5f }, { 3000, 0.25f }, { 5000, 0.75f } });
-    view.getSelectionController().selectAll (0);
-    auto& selection = *view.getSelectionController().getSelection();
+    rig.selectAll();
+    auto& selection = *rig.selection();
     auto& bottom = selection.getHandle (5);
     Mouse handle { bottom };
 
@@ -161,14 +161,14 @@ TEST_F (WaveControlSelection, SqueezingWithAHandleToTheMinimumPutsThePointsOnOne
     EXPECT_EQ (selection.getHeight(), Selection::minimumSize);
     EXPECT_EQ (points().x[1], points().x[0] + 1);
     EXPECT_EQ (points().x[2], points().x[1] + 1);
-    EXPECT_EQ ((int) view.getGeometry().valueOf (points().y[1]), (int) view.getGeometry().valueOf (0.25f)) << "the values stay";
+    EXPECT_EQ ((int) rig.geometry().valueOf (points().y[1]), (int) rig.geometry().valueOf (0.25f)) << "the values stay";
 }
 
 TEST_F (WaveControlSelection, HandlesWithAltScaleAboutTheCentre)
 {
     addPoints ({ { 2000, 0.5f }, { 6000, 0.25f } });
-    view.getSelectionController().selectAll (0);
-    auto& selection = *view.getSelectionController().getSelection();
+    rig.selectAll();
+    auto& selection = *rig.selection();
     const auto start = selection.getBounds();
     Mouse handle { selection.getHandle (4) };
 
@@ -183,20 +183,20 @@ TEST_F (WaveControlSelection, HandlesWithAltScaleAboutTheCentre)
 TEST_F (WaveControlSelection, ShiftClickOnTheSelectionOrAClickOnEmptySpaceRemovesIt)
 {
     addPoints ({ { 2048, 0.5f }, { 4096, 0.25f } });
-    view.getSelectionController().selectAll (0);
-    Mouse (*view.getSelectionController().getSelection()).click ({ 20, 20 }, Mouse::left | Mouse::shift);
-    EXPECT_EQ (view.getSelectionController().getSelection(), nullptr);
+    rig.selectAll();
+    Mouse (*rig.selection()).click ({ 20, 20 }, Mouse::left | Mouse::shift);
+    EXPECT_EQ (rig.selection(), nullptr);
 
-    view.getSelectionController().selectAll (0);
+    rig.selectAll();
     mouse.click ({ 200, 500 });
-    EXPECT_EQ (view.getSelectionController().getSelection(), nullptr);
+    EXPECT_EQ (rig.selection(), nullptr);
     EXPECT_EQ (usedPoints(), 2) << "that click only removed the selection";
 
-    view.getSelectionController().selectAll (0);
+    rig.selectAll();
     rig.processor.setCurrentProgram (2);
     rig.settle();
     rig.editor->getGuiDispatcher().deliverQueued();
-    EXPECT_EQ (view.getSelectionController().getSelection(), nullptr) << "a program load";
+    EXPECT_EQ (rig.selection(), nullptr) << "a program load";
 }
 
 TEST_F (WaveControlSelection, CommandsOnASelectionGoAllTheWayOrNotAtAll)
@@ -213,15 +213,15 @@ TEST_F (WaveControlSelection, CommandsOnASelectionGoAllTheWayOrNotAtAll)
     for (const auto& c : cases)
     {
         addPoints ({ { 1000, 0.5f }, { c.x, c.y } });
-        view.getSelectionController().selectAll (0);
+        rig.selectAll();
         const auto before = points();
         view.modify (c.command);
         EXPECT_EQ (! WaveHistory::equal (points(), before), c.moves) << (int) c.command << " " << c.x << " " << c.y;
-        EXPECT_NE (view.getSelectionController().getSelection(), nullptr) << "moves keep the selection";
+        EXPECT_NE (rig.selection(), nullptr) << "moves keep the selection";
     }
 
     addPoints ({ { 1000, 0.5f }, { 4000, 0.98f } });
-    view.getSelectionController().selectAll (0);
+    rig.selectAll();
     view.modify (WaveModifier::ValueUpFine);
     EXPECT_NEAR (points().y[1], 0.986f, 0.0005f);
 }
@@ -236,19 +236,19 @@ TEST_F (WaveControlSelection, DeleteRemovesOnlyTheSelectedPoints)
     EXPECT_TRUE (view.keyPressed (juce::KeyPress (juce::KeyPress::deleteKey)));
     EXPECT_EQ (usedPoints(), 1);
     EXPECT_EQ (points().type[2], 1);
-    EXPECT_EQ (view.getSelectionController().getSelection(), nullptr);
+    EXPECT_EQ (rig.selection(), nullptr);
 }
 
 TEST_F (WaveControlSelection, FlippingASelectionSwapsItsExtremesAndFlippingTheWaveTurnsEverySlot)
 {
     addPoints ({ { 1000, 0.2f }, { 2000, 0.5f }, { 3000, 0.8f } });
-    view.getPointWriter().setPoint (0, 10, 0, 0.1f, 0);
-    view.getSelectionController().selectAll (0);
+    rig.writer().setPoint (0, 10, 0, 0.1f, 0);
+    rig.selectAll();
     view.handlePopupItem (WaveControlPopup::flipChannels);
     EXPECT_EQ (std::vector<float> (points().y.begin(), points().y.begin() + 3), (std::vector<float> { 0.8f, 0.5f, 0.2f }));
-    EXPECT_NE (view.getSelectionController().getSelection(), nullptr);
+    EXPECT_NE (rig.selection(), nullptr);
 
-    view.getSelectionController().remove();
+    Mouse (view).click ({ 5, 590 });   // empty space
     view.handlePopupItem (WaveControlPopup::flipChannels);
     EXPECT_FLOAT_EQ (points().y[0], 1.0f - 0.8f);
     EXPECT_FLOAT_EQ (points().y[10], 0.9f) << "empty slots too";
@@ -282,8 +282,8 @@ TEST_F (WaveControlSelection, ThePopupSelectsAllPointsTogglesStepsDrawingAndTrip
     ControlTesting::TextLog actions { rig.editor->getGuiDispatcher(), EventKinds::stepDrawingOn };
 
     view.handlePopupItem (WaveControlPopup::selectAllPoints);
-    ASSERT_NE (view.getSelectionController().getSelection(), nullptr);
-    EXPECT_TRUE (view.getSelectionController().getSelection()->areHandlesShown());
+    ASSERT_NE (rig.selection(), nullptr);
+    EXPECT_TRUE (rig.selection()->areHandlesShown());
 
     view.handlePopupItem (WaveControlPopup::stepsDrawing);
     view.handlePopupItem (WaveControlPopup::showTriplets);
@@ -291,7 +291,7 @@ TEST_F (WaveControlSelection, ThePopupSelectsAllPointsTogglesStepsDrawingAndTrip
     EXPECT_TRUE (rig.waveState().showTriplets);
     EXPECT_EQ (actions.delivered().size(), 1u) << "steps drawing on is announced";
 
-    const auto state = view.popupState();
+    const auto state = WaveControlPopup::State::of (rig.waveState(), view.getVisibleWave(), false);
     EXPECT_EQ (state.usedPoints, 2);
     EXPECT_TRUE (state.stepsDrawing);
 }

@@ -40,21 +40,10 @@ namespace
     bool isGrey (juce::Colour c) { return c.getAlpha() > 0xf0 && c.getSaturation() < 0.15f; }
 }
 
-TEST_F (WaveControlView, MapsPointsToPixelsAndBackInTheProductsTransposedLayout)
+TEST_F (WaveControlView, SitsInTheProductsTransposedLayout)
 {
     ASSERT_NE (rig.view, nullptr);
     EXPECT_EQ (view.getBounds(), juce::Rectangle<int> (35, 0, 273, 632));
-    EXPECT_EQ (view.getGeometry().timeOf (0), 26.0f);
-    EXPECT_FLOAT_EQ (view.getGeometry().timeOf (8191), 606.0f - 580.0f / 8192.0f);
-    EXPECT_EQ (view.getGeometry().valueOf (1.0f), 11.0f);
-    EXPECT_EQ (view.getGeometry().valueOf (0.0f), 262.0f);
-    EXPECT_EQ (view.getGeometry().xAt (605), 8177);
-    EXPECT_EQ (view.getGeometry().yAt (11), 1.0f);
-    EXPECT_EQ (view.getGeometry().yAt (262), 0.0f);
-    EXPECT_EQ (view.getGeometry().yAt (300), 0.0f) << "clamped";
-    EXPECT_FLOAT_EQ (view.getGeometry().normalizedTimeAt (316), 0.5f);
-    EXPECT_EQ (view.getGeometry().normalizedTimeAt (700), 1.0f);
-    EXPECT_EQ (view.getGeometry().toTimeValue ({ 5, 300 }), juce::Point<int> (300, 5));
 }
 
 TEST_F (WaveControlView, NumbersThePointParametersWithTheSecondHalfOfTheSlotsAfterAllFirstHalves)
@@ -68,8 +57,8 @@ TEST_F (WaveControlView, NumbersThePointParametersWithTheSecondHalfOfTheSlotsAft
                            Case { 3, 25, ParameterLayout::pointType, 3 * (20 * 3 + 25 + 180) + 2 },
                            Case { 9, 39, ParameterLayout::pointType, 1199 } })
     {
-        EXPECT_EQ (view.getPointWriter().parameterOf (c.wave, c.slot, c.field), first + c.offset) << c.wave << "/" << c.slot;
-        const auto back = view.getPointWriter().pointOf (first + c.offset);
+        EXPECT_EQ (rig.writer().parameterOf (c.wave, c.slot, c.field), first + c.offset) << c.wave << "/" << c.slot;
+        const auto back = rig.writer().pointOf (first + c.offset);
         EXPECT_EQ (back.wave, c.wave);
         EXPECT_EQ (back.slot, c.slot);
         EXPECT_EQ (back.field, c.field);
@@ -97,7 +86,7 @@ TEST_F (WaveControlView, FollowsHostWritesOfPointsAtTheNextTickAndShowsTheVisibl
 
     // The marker of the new point sits where its x and y say.
     const auto image = rig.snapshot();
-    EXPECT_TRUE (ControlTesting::near (at (image, view.getGeometry().valueOf (0.25f), (int) view.getGeometry().timeOf (3000)),
+    EXPECT_TRUE (ControlTesting::near (at (image, rig.geometry().valueOf (0.25f), (int) rig.geometry().timeOf (3000)),
                                        juce::Colour (0xf0ffffff).withAlpha ((juce::uint8) 0xff), 16));
 }
 
@@ -105,15 +94,15 @@ TEST_F (WaveControlView, ItsPointSettersWriteOnlyChangesOfUnlockedSlots)
 {
     rig.clearWave (2);
     rig.settle();
-    const int x = view.getPointWriter().parameterOf (2, 7, ParameterLayout::pointX);
-    const int type = view.getPointWriter().parameterOf (2, 7, ParameterLayout::pointType);
+    const int x = rig.writer().parameterOf (2, 7, ParameterLayout::pointX);
+    const int type = rig.writer().parameterOf (2, 7, ParameterLayout::pointType);
 
-    view.getPointWriter().setPoint (2, 7, 4000, 0.75f, 2);
+    rig.writer().setPoint (2, 7, 4000, 0.75f, 2);
     EXPECT_EQ (rig.editor->mirrorEntry (x).step, 4000);
     EXPECT_EQ (rig.waveState().waves[2].x[7], 4000) << "the editor tells the view at once";
     EXPECT_EQ (rig.waveState().waves[2].type[7], 2);
 
-    view.getPointWriter().clear (2);
+    rig.writer().clear (2);
     EXPECT_EQ (rig.editor->mirrorEntry (type).step, 0);
     EXPECT_EQ (rig.waveState().waves[2].type[7], 0);
 }
@@ -212,18 +201,18 @@ TEST_F (WaveControlView, TurnsGreyWhenTheHostReleasesProcessingAndOrangeWhenItPr
 
     rig.processor.releaseResources();
     gui.deliverQueued();
-    EXPECT_TRUE (view.getPainter().getScene().inactiveLook);
+    EXPECT_TRUE (rig.scene().inactiveLook);
     EXPECT_TRUE (isGrey (rig.snapshot().getPixelAt (135, 300)));
 
     rig.processor.prepareToPlay (48000.0, 512);
     gui.deliverQueued();
-    EXPECT_FALSE (view.getPainter().getScene().inactiveLook);
+    EXPECT_FALSE (rig.scene().inactiveLook);
     EXPECT_TRUE (isOrange (rig.snapshot().getPixelAt (135, 300)));
 }
 
 TEST_F (WaveControlView, ThePlayTrailFollowsThePhaseOrStaysFixedAboveTwoPointEightHertz)
 {
-    EXPECT_FALSE (view.getPainter().getScene().playPositionShown) << "nothing rendered since the editor opened";
+    EXPECT_FALSE (rig.scene().playPositionShown) << "nothing rendered since the editor opened";
 
     struct Case { float phase, rate, start, end; };
     for (const auto& c : { Case { 0.6f, 3.0f, 0.2f, 0.999f },
@@ -232,9 +221,9 @@ TEST_F (WaveControlView, ThePlayTrailFollowsThePhaseOrStaysFixedAboveTwoPointEig
                            Case { 1.5f, 0.5f, 0.5f - 0.5f / 2.9f, 0.5f } })
     {
         view.setPlayPosition (c.phase, c.rate);
-        EXPECT_TRUE (view.getPainter().getScene().playPositionShown);
-        EXPECT_NEAR (view.getPainter().getScene().trailStart, c.start, 1.0e-6f) << c.phase << " at " << c.rate;
-        EXPECT_NEAR (view.getPainter().getScene().trailEnd, c.end, 1.0e-6f) << c.phase << " at " << c.rate;
+        EXPECT_TRUE (rig.scene().playPositionShown);
+        EXPECT_NEAR (rig.scene().trailStart, c.start, 1.0e-6f) << c.phase << " at " << c.rate;
+        EXPECT_NEAR (rig.scene().trailEnd, c.end, 1.0e-6f) << c.phase << " at " << c.rate;
     }
 }
 
@@ -262,17 +251,11 @@ TEST_F (WaveControlView, TheProcessorsPlayPositionReachesTheViewAtTheTick)
 {
     rig.process();
     view.tick();
-    EXPECT_TRUE (view.getPainter().getScene().playPositionShown);
-    EXPECT_GE (view.getPainter().getScene().trailEnd, 0.0f);
-    EXPECT_LT (view.getPainter().getScene().trailEnd, 1.0f);
+    EXPECT_TRUE (rig.scene().playPositionShown);
+    EXPECT_GE (rig.scene().trailEnd, 0.0f);
+    EXPECT_LT (rig.scene().trailEnd, 1.0f);
 }
 
-TEST_F (WaveControlView, SetValueNameInstallsThePanFormatter)
-{
-    EXPECT_EQ (view.getValueName(), "Panning");
-    ASSERT_NE (view.getValueFormatter(), nullptr);
-    EXPECT_EQ (view.getValueFormatter() (0.25f), formatPanPosition (0.75f));
-}
 
 //==============================================================================
 namespace

@@ -9,7 +9,11 @@
 #include "gui/AudioEditorBase.h"
 #include "processor/AudioProcessor.h"
 #include "processor/ParameterLayout.h"
+#include "waveeditor/Selection.h"
 #include "waveeditor/WaveControl.h"
+#include "waveeditor/WaveGeometry.h"
+#include "waveeditor/WavePainter.h"
+#include "waveeditor/WavePointWriter.h"
 
 #include <memory>
 
@@ -35,14 +39,7 @@ namespace WaveControlTesting
             processor.releaseResources();
         }
 
-        WaveControl* findView() const
-        {
-            for (auto* child : editor->getBackground().getChildren())
-                if (auto* found = dynamic_cast<WaveControl*> (child))
-                    return found;
-
-            return nullptr;
-        }
+        WaveControl* findView() const { return childOf<WaveControl> (editor->getBackground()); }
 
         void process (float level = 0.0f)
         {
@@ -96,9 +93,38 @@ namespace WaveControlTesting
 
         juce::Image snapshot() { return view->createComponentSnapshot (view->getLocalBounds()); }
 
+        // The curve editor's parts, found as a user's code would: its size, its children, the
+        // editor's writes.
+        WaveGeometry geometry() const { return WaveGeometry::ofSize (true, view->getWidth(), view->getHeight()); }
+        const WavePainter::Scene& scene() const { return childOf<WavePainter> (*view)->getScene(); }
+        Selection* selection() const { return childOf<Selection> (*view); }
+        void selectAll() { view->handlePopupItem (WaveControlPopup::selectAllPoints); }
+
+        WavePointWriter& writer()
+        {
+            if (pointWriter == nullptr)
+                pointWriter = std::make_unique<WavePointWriter> (
+                    waveState(), WavePointWriter::Locks {},
+                    [this] (int index, int step) { editor->setParameterStep (index, step); },
+                    [this] (int index, float value) { editor->setParameterValue (index, value); });
+
+            return *pointWriter;
+        }
+
+        template <typename Child>
+        static Child* childOf (const juce::Component& parent)
+        {
+            for (auto* child : parent.getChildren())
+                if (auto* found = dynamic_cast<Child*> (child))
+                    return found;
+
+            return nullptr;
+        }
+
         AudioProcessor processor;
         std::unique_ptr<AudioEditorBase> editor;
         WaveControl* view = nullptr;
+        std::unique_ptr<WavePointWriter> pointWriter;
     };
 
     // Records where drags put the pointer instead of moving the desktop's.
