@@ -1,6 +1,7 @@
 // The editor base inside a processor: the mirror, the change queue, the registry, the GUI link.
 
 #include "GuiTestProcessor.h"
+#include "../HostLog.h"
 #include "gui/GestureGroup.h"
 #include "gui/TimerSlave.h"
 #include "events/Event.h"
@@ -166,28 +167,6 @@ TEST_F (Editor, GesturesOpenAndCloseTheHostsGesture)
     EXPECT_EQ (host.gestures, (std::vector<bool> { true, false }));
 }
 
-// What the host hears, in order, from two parameters: "begin 2", "2=0.5", "end 2".
-struct HostLog : juce::AudioProcessorParameter::Listener
-{
-    HostLog (juce::AudioProcessor& p, std::initializer_list<int> indices) : processor (p)
-    {
-        for (const int i : indices)
-            processor.getParameters()[i]->addListener (this);
-    }
-
-    ~HostLog() override
-    {
-        for (auto* parameter : processor.getParameters())
-            parameter->removeListener (this);
-    }
-
-    void parameterValueChanged (int i, float value) override { entries.push_back (juce::String (i) + "=" + juce::String (value)); }
-    void parameterGestureChanged (int i, bool starting) override { entries.push_back ((starting ? "begin " : "end ") + juce::String (i)); }
-
-    juce::AudioProcessor& processor;
-    Log entries;
-};
-
 TEST_F (Editor, EveryWriteSitsInAGestureOfItsOwnOfAnOpenOneOrOfTheGroup)
 {
     constexpr int a = GuiTestProcessor::continuous, b = GuiTestProcessor::other;
@@ -215,7 +194,7 @@ TEST_F (Editor, EveryWriteSitsInAGestureOfItsOwnOfAnOpenOneOrOfTheGroup)
                 editor->setParameterValue (b, 0.5f);
                 editor->setParameterValue (a, 0.25f);
             }
-            EXPECT_EQ (std::count (host.entries.begin(), host.entries.end(), "end 2"), 0) << "only the outermost group ends its gestures";
+            EXPECT_EQ (host.count ("end 2"), 0) << "only the outermost group ends its gestures";
         }
         EXPECT_EQ (host.entries, (Log { "begin 2", "2=0.5", "begin 4", "4=0.5", "2=0.25", "end 2", "end 4" }));
         EXPECT_FALSE (editor->isInGesture (a));

@@ -1,6 +1,7 @@
 // Editing the curve with the mouse and keys: creating, dragging, deleting and re-typing points,
 // drawing steps, and undoing it all, on a curve editor bound to a real processor.
 
+#include "../HostLog.h"
 #include "WaveControlTesting.h"
 #include "../gui/ControlTesting.h"
 
@@ -198,6 +199,33 @@ TEST_F (WaveControlEditing, ADragIsHeardAtOnceAndRecordedAsOneGestureOnThePoints
     EXPECT_EQ (gestures.log, (std::vector<bool> { true, false }));
     EXPECT_FLOAT_EQ (parameter->getValue(), (float) rig.geometry().xAt (400) / 8192.0f);
     parameter->removeListener (&gestures);
+}
+
+TEST_F (WaveControlEditing, ACreatedPointWithItsDragAndEachCommandAreOneGesturePerParameter)
+{
+    const auto field = [] (int slot, ParameterLayout::PointField f) { return ParameterLayout::pointParameter (0, slot, f); };
+    const int x = field (0, ParameterLayout::pointX), y = field (0, ParameterLayout::pointY), type = field (0, ParameterLayout::pointType);
+    HostLog host (rig.processor, { x, y, type, field (1, ParameterLayout::pointX) });
+
+    mouse.press ({ 100, 300 });
+    mouse.drag ({ 110, 320 });
+    mouse.drag ({ 120, 340 });
+    mouse.release ({ 120, 340 });
+
+    for (const int index : { x, y, type })
+    {
+        EXPECT_EQ (host.count ("begin " + juce::String (index)), 1) << index;
+        EXPECT_TRUE (host.writesSitInGestures (index)) << index;
+    }
+
+    // A command writing several points: one gesture for each parameter it writes.
+    rig.writer().setPoint (0, 1, 5000, 0.5f, 1);
+    host.entries.clear();
+    view.modify (WaveModifier::TimeLater);
+    EXPECT_EQ (host.count ("begin " + juce::String (x)), 1);
+    EXPECT_EQ (host.count ("begin " + juce::String (field (1, ParameterLayout::pointX))), 1);
+    EXPECT_TRUE (host.writesSitInGestures (x));
+    EXPECT_TRUE (host.writesSitInGestures (field (1, ParameterLayout::pointX)));
 }
 
 TEST_F (WaveControlEditing, ADoubleClickDeletesAPointButOnEmptySpaceOnlyCreatesOne)

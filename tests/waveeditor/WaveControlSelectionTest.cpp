@@ -1,6 +1,7 @@
 // Selecting points in the curve editor and what the commands do to them: the rubber band, the
 // selection's body and handles, the command table, the popup's items and their undo steps.
 
+#include "../HostLog.h"
 #include "../MessageLoop.h"
 #include "WaveControlTesting.h"
 #include "../gui/ControlTesting.h"
@@ -144,6 +145,31 @@ TEST_F (WaveControlSelection, TheBodyStaysInsideTheDrawableRangeAndAReleaseIsOne
 
     view.modify (WaveModifier::Undo);
     EXPECT_TRUE (WaveHistory::equal (points(), before));
+}
+
+TEST_F (WaveControlSelection, ADragOfTheSelectionIsOneGesturePerParameterAndFittingItWritesNothing)
+{
+    addPoints ({ { 2048, 0.5f }, { 4096, 0.25f } });
+    rig.selectAll();
+    const int x0 = ParameterLayout::pointParameter (0, 0, ParameterLayout::pointX);
+    const int y1 = ParameterLayout::pointParameter (0, 1, ParameterLayout::pointY);
+    HostLog host (rig.processor, { x0, y1 });
+
+    view.setSize (view.getWidth(), view.getHeight() + 8);
+    view.setSize (view.getWidth(), view.getHeight() - 8);
+    EXPECT_TRUE (host.entries.empty()) << "fitting the selection to a new size";
+
+    Mouse body { *rig.selection() };
+    body.press ({ 20, 20 });
+    body.drag ({ 30, 40 });
+    body.drag ({ 40, 60 });
+    body.release ({ 40, 60 });
+
+    EXPECT_EQ (host.count ("begin " + juce::String (x0)), 1);
+    EXPECT_EQ (host.count ("begin " + juce::String (y1)), 1);
+    EXPECT_TRUE (host.writesSitInGestures (x0));
+    EXPECT_TRUE (host.writesSitInGestures (y1));
+    EXPECT_GT (host.entries.size(), 4u) << "both drags wrote";
 }
 
 TEST_F (WaveControlSelection, SqueezingWithAHandleToTheMinimumPutsThePointsOnOneTimeKeepingTheirOrder)
