@@ -257,6 +257,21 @@ TEST (Vst2Editor, ShowsTheCurveViewInTheProductColourWhileAudioPlays)
 
 // "Speed Type" is parameter 4 with 7 steps; "Hertz Retrig." is step 4. The menu sits at
 // (371, 54), 84 x 15, in the window, which an X server without a window manager puts at (0, 0).
+namespace
+{
+    // The begin, automate and end calls a plug-in made for one parameter, in order.
+    std::vector<int> editsOf (const std::vector<Vst2Plugin::HostCall>& calls, int index)
+    {
+        std::vector<int> edits;
+
+        for (const auto& c : calls)
+            if (c.index == index && (c.opcode == audioMasterBeginEdit || c.opcode == audioMasterAutomate || c.opcode == audioMasterEndEdit))
+                edits.push_back (c.opcode);
+
+        return edits;
+    }
+}
+
 TEST (Vst2Editor, ARealClickOnTheSpeedTypeMenuAndItsHertzRetrigItemSetsTheParameter)
 {
     if (std::system ("command -v xdotool >/dev/null") != 0)
@@ -301,6 +316,9 @@ TEST (Vst2Editor, ARealClickOnTheSpeedTypeMenuAndItsHertzRetrigItemSetsTheParame
 
     EXPECT_FLOAT_EQ (effect.getParameter (&effect, speedType), wanted);
     EXPECT_FALSE (popupWindow (window->windowId()).has_value());
+    EXPECT_EQ (editsOf (plugin->takeHostCalls(), speedType),
+               (std::vector<int> { audioMasterBeginEdit, audioMasterAutomate, audioMasterEndEdit }))
+        << "the choice is one edit in the host";
 }
 
 namespace
@@ -500,10 +518,15 @@ TEST_F (EditorInTheHost, ARealKeyMovesTheDrawnPointAndTheUndoButtonTakesBackBoth
     applyEdits();
     ASSERT_FLOAT_EQ (point (0).type, 0.25f) << "the point was drawn";
     const float drawnX = point (0).x;
+    plugin->takeHostCalls();
 
     ASSERT_TRUE (xdotool ("key Right"));
     applyEdits();
     EXPECT_FLOAT_EQ (point (0).x, drawnX + 512.0f / 8192.0f);
+    constexpr int firstPointX = 24;
+    EXPECT_EQ (editsOf (plugin->takeHostCalls(), firstPointX),
+               (std::vector<int> { audioMasterBeginEdit, audioMasterAutomate, audioMasterEndEdit }))
+        << "the command is one edit in the host";
 
     clickUndo();
     EXPECT_FLOAT_EQ (point (0).x, drawnX);
