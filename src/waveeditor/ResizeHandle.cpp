@@ -1,5 +1,6 @@
 #include "ResizeHandle.h"
 
+#include "CurveModifiers.h"
 #include "Selection.h"
 
 namespace
@@ -81,7 +82,7 @@ void ResizeHandle::mouseDrag (const juce::MouseEvent& e)
 {
     const auto delta = e.getOffsetFromDragStart();
     const auto area = selection.getAllowedArea();
-    const bool aboutCentre = e.mods.isAltDown();
+    const bool aboutCentre = CurveModifiers::altOrStandIn (e.mods);
     const auto across = dragSpan (start.getX(), start.getWidth(), delta.x, movesLeft(), movesRight(),
                                   area.getX(), area.getWidth(), aboutCentre);
     const auto down = dragSpan (start.getY(), start.getHeight(), delta.y, movesTop(), movesBottom(),

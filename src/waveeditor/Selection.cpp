@@ -1,5 +1,6 @@
 #include "Selection.h"
 
+#include "CurveModifiers.h"
 #include "ResizeHandle.h"
 
 Selection::Selection (ControlEditor& editor, Owner& o, juce::Rectangle<int> area)
@@ -65,10 +66,12 @@ void Selection::mouseDrag (const juce::MouseEvent& e)
     int x = juce::jmax (area.getX(), juce::jmin (startBounds.getX() + delta.x, area.getRight() - startBounds.getWidth()));
     int y = juce::jmax (area.getY(), juce::jmin (startBounds.getY() + delta.y, area.getBottom() - startBounds.getHeight()));
 
-    // ALT follows the mouse along the screen's vertical only, ALT+SHIFT along its horizontal.
-    if (e.mods.isAltDown() && ! e.mods.isShiftDown())
+    // ALT (or CTRL) follows the mouse along the screen's vertical only, with SHIFT along its horizontal.
+    const bool alt = CurveModifiers::altOrStandIn (e.mods);
+
+    if (alt && ! e.mods.isShiftDown())
         x = getX();
-    else if (e.mods.isAltDown())
+    else if (alt)
         y = getY();
 
     dragTo ({ x, y, startBounds.getWidth(), startBounds.getHeight() });
@@ -80,7 +83,7 @@ void Selection::mouseUp (const juce::MouseEvent& e)
     showHandles (true);
 
     const bool dismiss = e.getDistanceFromDragStart() == 0
-                      && (e.mods.isShiftDown() || e.mods.isAltDown() || e.getNumberOfClicks() >= 2);
+                      && (e.mods.isShiftDown() || CurveModifiers::altOrStandIn (e.mods) || e.getNumberOfClicks() >= 2);
     owner.selectionReleased (dismiss);   // may delete this object: nothing may follow
 }
 

@@ -4,6 +4,7 @@
 #include "../events/EventKinds.h"
 #include "../gui/AudioEditorBase.h"
 #include "../dsp/WavePoint.h"
+#include "CurveModifiers.h"
 #include "PointQueries.h"
 #include "WaveHistory.h"
 
@@ -215,7 +216,7 @@ void WaveControl::pressLeft (const juce::MouseEvent& e)
     lastPressAction = PressAction::none;
     const int hit = pointIndexAt (dragWave, at);
 
-    if ((hit == -1 && e.mods.isShiftDown()) || e.mods.isAltDown())
+    if ((hit == -1 && e.mods.isShiftDown()) || CurveModifiers::bandsAnywhere (e.mods))
     {
         selection.remove();
         selection.startRubberBand (e.getPosition(), dragWave);

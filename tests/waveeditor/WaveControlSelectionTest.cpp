@@ -82,6 +82,25 @@ TEST_F (WaveControlSelection, ARubberBandVanishesWhenItIsNoBiggerThanAHandleOrHo
     EXPECT_EQ (rig.selection(), nullptr) << "around one point";
 }
 
+TEST_F (WaveControlSelection, AltOrCtrlShiftStartsARubberBandEvenOnAPoint)
+{
+    addPoints ({ { 2048, 0.5f }, { 4096, 0.25f } });
+    const auto a = pixelOf (0);
+
+    for (const int mods : { (int) Mouse::alt, Mouse::ctrl | Mouse::shift })
+    {
+        mouse.press (a, Mouse::left | mods);
+        EXPECT_NE (rig.selection(), nullptr) << mods;
+        EXPECT_FALSE (rig.scene().dragging) << mods;
+        mouse.release (a, Mouse::left | mods);
+        EXPECT_EQ (rig.selection(), nullptr) << "a band of no size goes";
+    }
+
+    mouse.press (a, Mouse::left | Mouse::ctrl);
+    EXPECT_TRUE (rig.scene().dragging) << "CTRL alone picks the point up";
+    mouse.release (a, Mouse::left | Mouse::ctrl);
+}
+
 TEST_F (WaveControlSelection, ABandAroundTwoPointsAnimatesToTheirBoundsPlusTwelveAndBecomesOneUndoStep)
 {
     addPoints ({ { 2048, 0.5f }, { 4096, 0.25f }, { 7000, 0.9f } });
@@ -101,12 +120,13 @@ TEST_F (WaveControlSelection, ABandAroundTwoPointsAnimatesToTheirBoundsPlusTwelv
     EXPECT_TRUE (WaveHistory::equal (points(), before));
 }
 
-TEST_F (WaveControlSelection, AltDragMovesOnlyInTimeAndAltShiftDragOnlyInValue)
+TEST_F (WaveControlSelection, AltOrCtrlDragMovesOnlyInTimeAndWithShiftOnlyInValue)
 {
     addPoints ({ { 2048, 0.5f }, { 4096, 0.25f } });
     struct Case { int mods; bool timeMoves, valueMoves; };
 
     for (const auto& c : { Case { Mouse::alt, true, false }, Case { Mouse::alt | Mouse::shift, false, true },
+                           Case { Mouse::ctrl, true, false }, Case { Mouse::ctrl | Mouse::shift, false, true },
                            Case { 0, true, true } })
     {
         rig.selectAll();
@@ -190,20 +210,25 @@ TEST_F (WaveControlSelection, SqueezingWithAHandleToTheMinimumPutsThePointsOnOne
     EXPECT_EQ ((int) rig.geometry().valueOf (points().y[1]), (int) rig.geometry().valueOf (0.25f)) << "the values stay";
 }
 
-TEST_F (WaveControlSelection, HandlesWithAltScaleAboutTheCentre)
+TEST_F (WaveControlSelection, HandlesWithAltOrCtrlScaleAboutTheCentre)
 {
     addPoints ({ { 2000, 0.5f }, { 6000, 0.25f } });
-    rig.selectAll();
-    auto& selection = *rig.selection();
-    const auto start = selection.getBounds();
-    Mouse handle { selection.getHandle (4) };
 
-    handle.press ({ 4, 4 }, Mouse::left | Mouse::alt);
-    handle.drag ({ 4 + 10, 4 - 40 }, Mouse::left | Mouse::alt);
-    EXPECT_EQ (selection.getBounds().getCentre(), start.getCentre());
-    EXPECT_EQ (selection.getHeight(), start.getHeight() - 80);
-    EXPECT_EQ (selection.getWidth(), start.getWidth() + 20);
-    handle.release ({ 14, -36 }, Mouse::left | Mouse::alt);
+    for (const int modifier : { (int) Mouse::alt, (int) Mouse::ctrl })
+    {
+        rig.selectAll();
+        auto& selection = *rig.selection();
+        const auto start = selection.getBounds();
+        Mouse handle { selection.getHandle (4) };
+
+        handle.press ({ 4, 4 }, Mouse::left | modifier);
+        handle.drag ({ 4 + 10, 4 - 40 }, Mouse::left | modifier);
+        EXPECT_EQ (selection.getBounds().getCentre(), start.getCentre()) << modifier;
+        EXPECT_EQ (selection.getHeight(), start.getHeight() - 80) << modifier;
+        EXPECT_EQ (selection.getWidth(), start.getWidth() + 20) << modifier;
+        handle.release ({ 14, -36 }, Mouse::left | modifier);
+        view.modify (WaveModifier::Undo);
+    }
 }
 
 TEST_F (WaveControlSelection, ShiftClickOnTheSelectionOrAClickOnEmptySpaceRemovesIt)
