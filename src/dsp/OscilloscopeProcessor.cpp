@@ -27,6 +27,15 @@ ScopeTraceSet* OscilloscopeProcessor::getScopeTraces (int slot)
     return juce::isPositiveAndBelow (slot, (int) traceSets.size()) ? traceSets[(size_t) slot].get() : nullptr;
 }
 
+void OscilloscopeProcessor::setScopeCaptureEnabled (bool enabled)
+{
+    if (enabled && ! captureEnabled.load (std::memory_order_relaxed))
+        for (auto& traces : traceSets)
+            traces->requestClear();
+
+    captureEnabled.store (enabled, std::memory_order_relaxed);
+}
+
 //==============================================================================
 bool OscilloscopeProcessor::capturing() const noexcept
 {
@@ -62,10 +71,12 @@ void OscilloscopeProcessor::captureChannels (ScopeTraceSet& traces, const juce::
 
 void OscilloscopeProcessor::captureInput (juce::AudioBuffer<float>& buffer, int start, int count)
 {
+    auto& traces = *traceSets.front();
+    traces.applyRequestedClear();
+
     if (! capturing())
         return;
 
-    auto& traces = *traceSets.front();
     traces.beginWrite();
     alignTraces (traces);
     captureChannels (traces, buffer, start, count, ScopeTraceSet::inputLeft, ScopeTraceSet::inputRight);

@@ -30,7 +30,8 @@ public:
 
     // The editor turns capture on while it shows the traces; off, the spans cost nothing. The
     // picture left from before is redrawn column by column and is whole again within one LFO cycle.
-    void setScopeCaptureEnabled (bool enabled) override { captureEnabled.store (enabled, std::memory_order_relaxed); }
+    // Turned on, the picture starts afresh at the next span.
+    void setScopeCaptureEnabled (bool enabled) override;
 
     void captureInput (juce::AudioBuffer<float>& buffer, int start, int count) override;
     void captureOutput (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int start, int count) override;

@@ -27,6 +27,9 @@ void ScopeTrace::clear() noexcept
         maxima[i].store (clearValue, std::memory_order_relaxed);
     }
 
+    // The column in progress starts afresh too, or its old extremes would land in the new picture.
+    runningMinimum = runningMaximum = clearValue;
+    lastColumn = -1;
     position = 0.0;
 }
 

@@ -12,10 +12,29 @@ void ScopeTraceSet::clearAll() noexcept
         trace->clear();
 }
 
+void ScopeTraceSet::applyRequestedClear() noexcept
+{
+    const auto requested = clearRequests.load (std::memory_order_acquire);
+
+    if (clearsDone.load (std::memory_order_relaxed) == requested)
+        return;
+
+    beginWrite();
+    clearAll();
+    clearsDone.store (requested, std::memory_order_relaxed);
+    endWrite();
+}
+
 bool ScopeTraceSet::copySnapshot (Snapshot& snapshot) const noexcept
 {
     return lock.read ([&]
     {
+        if (clearsDone.load (std::memory_order_relaxed) != clearRequests.load (std::memory_order_acquire))
+        {
+            snapshot.columns = 0;   // what is there is from before the request
+            return;
+        }
+
         snapshot.columns = traces[0]->getColumns();
 
         for (size_t t = 0; t < (size_t) numTraces; ++t)

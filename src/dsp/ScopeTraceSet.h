@@ -42,6 +42,13 @@ public:
 
     void clearAll() noexcept;
 
+    // Message thread: asks for the picture to start afresh, as when an editor opens. Until the
+    // audio thread has cleared it, copies come out with no columns, so an editor never shows what
+    // an earlier one saw, even while no audio runs.
+    void requestClear() noexcept { clearRequests.fetch_add (1, std::memory_order_release); }
+    // Audio thread, outside a write: carries out a requested clear.
+    void applyRequestedClear() noexcept;
+
     // Audio thread: brackets every change of the columns.
     void beginWrite() noexcept { lock.beginWrite(); }
     void endWrite() noexcept { lock.endWrite(); }
@@ -53,4 +60,5 @@ public:
 private:
     std::array<std::unique_ptr<ScopeTrace>, numTraces> traces;
     SequenceLock lock;
+    std::atomic<std::uint32_t> clearRequests { 0 }, clearsDone { 0 };
 };

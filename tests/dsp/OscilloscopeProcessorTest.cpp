@@ -167,6 +167,24 @@ TEST (OscilloscopeProcessor, CapturesNothingUntilCaptureIsTurnedOn)
     EXPECT_TRUE (allColumnsAre (rig->snapshot(), ScopeTraceSet::outputRight, -0.5f));
 }
 
+TEST (OscilloscopeProcessor, AnEditorOpeningAgainStartsWithAnEmptyPicture)
+{
+    auto rig = std::make_unique<ScopeRig>();
+    rig->state.speedType.writeStep (WaveLfo::hertzRetrig);
+    rig->state.speed.writeValue (1.0f);
+    rig->runSpan (0.5f, -0.5f);
+    rig->scope.setScopeCaptureEnabled (false);   // the editor closes
+
+    rig->scope.setScopeCaptureEnabled (true);    // and opens again, the transport stopped
+    ScopeTraceSet::Snapshot copy;
+    ASSERT_TRUE (rig->traces.copySnapshot (copy));
+    EXPECT_EQ (copy.columns, 0) << "nothing of the earlier picture";
+
+    rig->runSpan (0.0f, 0.0f, 1);
+    EXPECT_EQ (rig->snapshot().columns, columns);
+    EXPECT_TRUE (allColumnsAre (rig->snapshot(), ScopeTraceSet::inputLeft, 0.0f)) << "cleared, not the old 0.5";
+}
+
 TEST (OscilloscopeProcessor, OutputContinuesFromThePositionsOfTheInput)
 {
     auto rig = std::make_unique<ScopeRig>();
