@@ -9,6 +9,7 @@
 #include "../gui/SplashClickArea.h"
 #include "../gui/Switch.h"
 #include "../gui/TipView.h"
+#include "../gui/WebLink.h"
 #include "../dsp/MidiPortsProcessor.h"
 #include "../dsp/OscilloscopeProcessor.h"
 #include "../dsp/WaveProcessor.h"
@@ -282,7 +283,9 @@ void AudioEditor::addTipArea()
 
 void AudioEditor::addUpdateLink()
 {
-    auto link = std::make_unique<juce::HyperlinkButton> ("Check for updates", juce::URL (updateUrl));
+    auto link = std::make_unique<WebLink> ("Check for updates", juce::URL (updateUrl), [this] {
+        postString (EventKinds::statusText, "No web browser could be started. Look for updates at " + updateUrl);
+    });
     link->setFont (Font (1, juce::Font::underlined), false, juce::Justification::centred);
     link->setColour (juce::HyperlinkButton::textColourId, juce::Colour (linkColour));
     link->setSize (0, linkHeight);
