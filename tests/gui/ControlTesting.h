@@ -32,6 +32,17 @@ namespace ControlTesting
         return out.getMemoryBlock();
     }
 
+    // An opaque picture whose pixels all differ (up to 256 wide and 32768 high), so a drawn part
+    // matches only the place it was cut from; seed 1 gives another picture of the same size.
+    inline juce::Image picture (int width, int height, int seed = 0)
+    {
+        juce::Image image (juce::Image::ARGB, width, height, false);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixelAt (x, y, juce::Colour ((juce::uint8) y, (juce::uint8) ((y >> 8) + 128 * seed), (juce::uint8) x));
+        return image;
+    }
+
     // Pixel for pixel the same within the area (the area's origin in each image given).
     inline bool samePixels (const juce::Image& a, juce::Point<int> atA, const juce::Image& b, juce::Point<int> atB,
                             int width, int height)
