@@ -55,24 +55,21 @@ Button::Button (ControlEditor& owner, const void* imageData, int imageSize, int 
     setColour (juce::DrawableButton::backgroundOnColourId, juce::Colours::transparentBlack);
     setClickingTogglesState (togglesOf (buttonStyle));
 
-    const auto strip = juce::ImageCache::getFromMemory (imageData, imageSize);
-    const int frames = frameCountOf (buttonStyle);
-    const bool whole = strip.isValid() && strip.getHeight() % frames == 0;
-    jassert (whole); // the style's number of frames, stacked vertically
+    const FilmStrip strip (juce::ImageCache::getFromMemory (imageData, imageSize), frameCountOf (buttonStyle));
+    jassert (strip.isValid()); // the style's number of frames, stacked vertically
 
-    if (whole)
+    if (strip.isValid())
     {
-        setSize (strip.getWidth(), strip.getHeight() / frames);
+        setSize (strip.getFrameWidth(), strip.getFrameHeight());
         buildFaces (strip, buttonStyle);
     }
 }
 
 Button::~Button() = default;
 
-void Button::buildFaces (const juce::Image& strip, int buttonStyle)
+void Button::buildFaces (const FilmStrip& strip, int buttonStyle)
 {
-    const int h = getHeight();
-    const auto frame = [&] (int i) { return strip.getClippedImage ({ 0, i * h, strip.getWidth(), h }).createCopy(); };
+    const auto frame = [&strip] (int i) { return strip.getFrame (i).createCopy(); };
 
     switch (buttonStyle)
     {

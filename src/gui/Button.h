@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Control.h"
+#include "FilmStrip.h"
 
 #include <functional>
 #include <vector>
@@ -39,7 +40,7 @@ protected:
     void clicked (const juce::ModifierKeys&) override;
 
 private:
-    void buildFaces (const juce::Image& strip, int buttonStyle);
+    void buildFaces (const FilmStrip& strip, int buttonStyle);
     void setFaces (const juce::Image* normal, const juce::Image* over, const juce::Image* down,
                    const juce::Image* normalOn, const juce::Image* overOn, const juce::Image* downOn);
 

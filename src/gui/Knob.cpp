@@ -8,16 +8,12 @@ namespace
     constexpr int frameX = 6;
     constexpr int extraWidth = 11, nameHeight = 11, valueHeight = 10;
 
-    bool isWholeStrip (const juce::Image& image)
+    // Square frames stacked from the top, as many as the picture holds.
+    FilmStrip loadStrip (const void* data, int size)
     {
-        return image.isValid() && image.getWidth() > 0 && image.getHeight() % image.getWidth() == 0;
-    }
-
-    juce::Image loadStrip (const void* data, int size)
-    {
-        auto image = juce::ImageCache::getFromMemory (data, size);
-        jassert (isWholeStrip (image)); // a knob strip must be whole square frames
-        return isWholeStrip (image) ? image : juce::Image();
+        const auto image = juce::ImageCache::getFromMemory (data, size);
+        const int width = image.getWidth();
+        return { image, width > 0 && image.getHeight() % width == 0 ? image.getHeight() / width : 0 };
     }
 }
 
@@ -25,20 +21,18 @@ Knob::Knob (AudioEditorBase& owner, int index, const void* stripData, int stripS
             const void* disabledStripData, int disabledStripSize, float defaultValueToUse)
     : MouseMovable (owner, index, defaultValueToUse), strip (loadStrip (stripData, stripSize))
 {
+    jassert (strip.isValid()); // a knob strip must be whole frames
+
     if (strip.isValid())
-    {
-        frameSize = strip.getWidth();
-        frameCount = strip.getHeight() / frameSize;
-        setSize (frameSize + extraWidth, frameSize + nameHeight + valueHeight);
-    }
+        setSize (strip.getFrameWidth() + extraWidth, strip.getFrameHeight() + nameHeight + valueHeight);
 
     if (disabledStripData != nullptr)
     {
-        disabledStrip = loadStrip (disabledStripData, disabledStripSize);
-        jassert (! disabledStrip.isValid() || disabledStrip.getBounds() == strip.getBounds());
+        auto greyStrip = loadStrip (disabledStripData, disabledStripSize);
+        jassert (greyStrip.hasSameFramesAs (strip));
 
-        if (disabledStrip.getBounds() != strip.getBounds())
-            disabledStrip = {};
+        if (greyStrip.hasSameFramesAs (strip))
+            disabledStrip = std::move (greyStrip);
     }
 
     MouseMovable::valueChanged (-1.0f); // so the first value is never taken as a repeat
@@ -51,7 +45,7 @@ void Knob::setNameLabel (const juce::String& text)
 {
     if (nameLabel == nullptr)
     {
-        nameLabel = makeLabel (1, frameSize, nameHeight);
+        nameLabel = makeLabel (1, strip.getFrameHeight(), nameHeight);
         recolour();
     }
 
@@ -64,7 +58,7 @@ void Knob::setValueLabel (ValueFormatter newFormatter)
         return;
 
     formatter = newFormatter;
-    valueLabel = makeLabel (0, frameSize + nameHeight, valueHeight);
+    valueLabel = makeLabel (0, strip.getFrameHeight() + nameHeight, valueHeight);
     recolour();
     valueLabel->setText (formatter (getCurrentValue()), juce::dontSendNotification);
 }
@@ -85,7 +79,7 @@ void Knob::valueChanged (float value)
         return;
 
     MouseMovable::valueChanged (value);
-    frameOffset = frameCount > 0 ? (int) (value * (float) (frameCount - 1)) * frameSize : 0;
+    frameIndex = strip.isValid() ? (int) (value * (float) (strip.getFrameCount() - 1)) : 0;
     repaint();
 
     if (valueLabel != nullptr)
@@ -127,10 +121,12 @@ void Knob::recolour()
 void Knob::paintOverChildren (juce::Graphics& g)
 {
     const auto& source = isEnabled() ? strip : disabledStrip;
+    const auto frame = source.getFrameBounds (frameIndex);
 
-    if (! source.isValid())
+    if (frame.isEmpty())
         return;
 
     g.setColour (juce::Colours::black);
-    g.drawImage (source, frameX, 0, frameSize, frameSize, 0, frameOffset, frameSize, frameSize);
+    g.drawImage (source.getImage(), frameX, 0, frame.getWidth(), frame.getHeight(), frame.getX(), frame.getY(),
+                 frame.getWidth(), frame.getHeight());
 }

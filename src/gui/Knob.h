@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FilmStrip.h"
 #include "MouseMovable.h"
 #include "ValueFormatters.h"
 
@@ -28,9 +29,8 @@ public:
     void enablementChanged() override;
     void paintOverChildren (juce::Graphics&) override;
 
-    int getFrameSize() const noexcept { return frameSize; }
-    int getFrameCount() const noexcept { return frameCount; }
-    int getFrameIndex() const noexcept { return frameSize > 0 ? frameOffset / frameSize : 0; }
+    int getFrameCount() const noexcept { return strip.getFrameCount(); }
+    int getFrameIndex() const noexcept { return frameIndex; }
     bool isHovering() const noexcept { return hovering; }
     Label* getNameLabel() const noexcept { return nameLabel.get(); }
     Label* getValueLabel() const noexcept { return valueLabel.get(); }
@@ -39,10 +39,8 @@ private:
     std::unique_ptr<Label> makeLabel (int fontType, int y, int height);
     void recolour();
 
-    int frameSize = 0;
-    int frameCount = 0;
-    int frameOffset = 0;
-    juce::Image strip, disabledStrip;
+    FilmStrip strip, disabledStrip;
+    int frameIndex = 0;
     std::unique_ptr<Label> nameLabel, valueLabel;
     ValueFormatter formatter = nullptr;
     bool hovering = false;

@@ -87,8 +87,10 @@ void Layout::drawComboBox (juce::Graphics& g, int width, int height, bool isButt
         return;
     }
 
-    if (menu->getImage().isValid())
-        g.drawImage (menu->getImage(), 0, 0, width, height, 0, menu->getFrameOffset(), width, height);
+    const auto frame = menu->getFrameBounds();
+
+    if (! frame.isEmpty())
+        g.drawImage (menu->getImage(), 0, 0, width, height, frame.getX(), frame.getY(), width, height);
 }
 
 juce::Label* Layout::createComboBoxTextBox (juce::ComboBox&)

@@ -3,24 +3,14 @@
 #include "AudioEditorBase.h"
 #include "Palette.h"
 
-namespace
-{
-    bool isWholeStrip (const juce::Image& image, int frameCount)
-    {
-        return image.isValid() && frameCount > 0 && image.getHeight() % frameCount == 0;
-    }
-}
-
 Menu::Menu (AudioEditorBase& owner, int index, const void* imageData, int imageSize, int frames)
     : AudioControl (owner, index), juce::ComboBox ("Menu"),
-      image (juce::ImageCache::getFromMemory (imageData, imageSize)), frameCount (frames)
+      strip (juce::ImageCache::getFromMemory (imageData, imageSize), frames)
 {
-    jassert (isWholeStrip (image, frameCount)); // frames of one height stacked vertically
+    jassert (strip.isValid()); // frames of one height stacked vertically
 
-    if (isWholeStrip (image, frameCount))
-        setSize (image.getWidth(), image.getHeight() / frameCount);
-    else
-        image = {};
+    if (strip.isValid())
+        setSize (strip.getFrameWidth(), strip.getFrameHeight());
 
     addListener (this);
     update();
@@ -81,16 +71,10 @@ void Menu::enablementChanged()
 void Menu::update()
 {
     const bool enabled = isEnabled();
-    const int frameHeight = image.isValid() ? image.getHeight() / frameCount : 0;
-    frameOffset = (hovering ? frameHeight : 0) + (! enabled && frameCount == 4 ? image.getHeight() / 2 : 0);
+    const int disabledFrames = strip.getFrameCount() == 4 ? 2 : 0;   // a 2-frame strip has no disabled frames
+    frameIndex = strip.isValid() ? (hovering ? 1 : 0) + (enabled ? 0 : disabledFrames) : 0;
     setColour (juce::ComboBox::textColourId, enabled ? Palette::lightText : Palette::dimText);
     repaint();
-}
-
-int Menu::getFrameIndex() const noexcept
-{
-    const int frameHeight = image.isValid() ? image.getHeight() / frameCount : 0;
-    return frameHeight > 0 ? frameOffset / frameHeight : 0;
 }
 
 void Menu::paint (juce::Graphics& g)

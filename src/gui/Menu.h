@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AudioControl.h"
+#include "FilmStrip.h"
 
 // A drop-down menu for a stepped parameter, item n + 1 standing for step n, drawn from a strip
 // of 2 frames (normal, hovered) or 4 (and disabled, disabled and hovered) by the editor's look
@@ -25,18 +26,19 @@ public:
     void enablementChanged() override;
     void paint (juce::Graphics&) override;
 
-    const juce::Image& getImage() const noexcept { return image; }
-    int getFrameOffset() const noexcept { return frameOffset; }
-    int getFrameIndex() const noexcept;
+    const juce::Image& getImage() const noexcept { return strip.getImage(); }
+    int getFrameIndex() const noexcept { return frameIndex; }
+    // The area of the picture it draws; empty when it draws none.
+    juce::Rectangle<int> getFrameBounds() const noexcept { return strip.getFrameBounds (frameIndex); }
+    int getFrameOffset() const noexcept { return getFrameBounds().getY(); }
 
 private:
     void comboBoxChanged (juce::ComboBox*) override;
     void setHovering (bool shouldHover);
     void update();
 
-    juce::Image image;
-    int frameCount;
+    FilmStrip strip;
     int shownStep = 0;
-    int frameOffset = 0;
+    int frameIndex = 0;
     bool hovering = false;
 };

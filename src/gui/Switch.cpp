@@ -4,36 +4,30 @@
 
 #include <Resources.h>
 
-namespace
-{
-    bool isWholeStrip (const juce::Image& image)
-    {
-        return image.isValid() && image.getWidth() % Switch::positionCount == 0 && image.getHeight() >= Switch::positionCount;
-    }
-}
-
 Switch::Switch (AudioEditorBase& owner, int index)
     : Switch (owner, index, Resources::switch_png, Resources::switch_pngSize)
 {
 }
 
 Switch::Switch (AudioEditorBase& owner, int index, const void* stripData, int stripSize)
-    : AudioControl (owner, index), image (juce::ImageCache::getFromMemory (stripData, stripSize))
+    : AudioControl (owner, index),
+      strip (juce::ImageCache::getFromMemory (stripData, stripSize), positionCount, FilmStrip::horizontal)
 {
-    jassert (isWholeStrip (image)); // ten frames side by side
+    const bool usable = strip.isValid() && strip.getFrameHeight() >= positionCount;
+    jassert (usable); // ten frames side by side, each at least a pixel per position high
 
-    if (! isWholeStrip (image))
+    if (! usable)
     {
-        image = {};
+        strip = {};
         return;
     }
 
-    const int step = image.getHeight() / positionCount;
+    const int step = strip.getFrameHeight() / positionCount;
 
     for (int i = 0; i < positionCount; ++i)
         boundaries[(size_t) i] = (i + 1) * step;
 
-    setSize (image.getWidth() / positionCount, image.getHeight());
+    setSize (strip.getFrameWidth(), strip.getFrameHeight());
 }
 
 void Switch::pick (const juce::MouseEvent& e)
@@ -69,6 +63,8 @@ void Switch::stepChanged (int step)
 
 void Switch::paint (juce::Graphics& g)
 {
-    if (image.isValid())
-        g.drawImageAt (image, -(image.getWidth() * currentPosition / positionCount), 0);
+    const auto frame = strip.getFrameBounds (currentPosition);
+
+    if (! frame.isEmpty())
+        g.drawImageAt (strip.getImage(), -frame.getX(), -frame.getY());
 }

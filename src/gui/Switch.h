@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AudioControl.h"
+#include "FilmStrip.h"
 
 #include <array>
 
@@ -31,7 +32,7 @@ private:
     void pick (const juce::MouseEvent&);
     int positionAt (int y) const noexcept;
 
-    juce::Image image;
+    FilmStrip strip;
     int currentPosition = 0;
     std::array<int, positionCount> boundaries {};
 };
