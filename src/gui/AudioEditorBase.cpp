@@ -12,7 +12,8 @@ AudioEditorBase::AudioEditorBase (AudioProcessorBase& owner)
     : juce::AudioProcessorEditor (owner),
       ControlEditor (owner.getEventDispatcher()),
       processorBase (owner),
-      background (std::make_unique<ImagePanel> (*this, Resources::background_png, Resources::background_pngSize, true)),
+      background (std::make_unique<ImagePanel> (
+          *this, juce::ImageCache::getFromMemory (Resources::background_png, Resources::background_pngSize), true)),
       pointer (std::make_unique<DesktopPointer>())
 {
     addAndMakeVisible (*background);

@@ -16,10 +16,9 @@ namespace
     constexpr int showWaveStyle = 4;   // normal, over and down pictures
 }
 
-Menu& AudioEditorHelpers::addMenu (const ParameterRecord& parameter, int x, int y, const void* imageData, int imageSize,
-                                   int frameCount, const juce::String& tip)
+Menu& AudioEditorHelpers::addMenu (const ParameterRecord& parameter, int x, int y, FilmStrip strip, const juce::String& tip)
 {
-    auto menu = std::make_unique<Menu> (*this, parameter.index, imageData, imageSize, frameCount);
+    auto menu = std::make_unique<Menu> (*this, parameter.index, std::move (strip));
     menu->setLookAndFeel (&getLayout());
     menu->setTip (tip);
     return addToBackground (std::move (menu), x, y);
@@ -28,8 +27,9 @@ Menu& AudioEditorHelpers::addMenu (const ParameterRecord& parameter, int x, int 
 Knob& AudioEditorHelpers::addKnob (const ParameterRecord& parameter, const juce::String& name, int x, int y,
                                    ValueFormatter formatter, const juce::String& tip, float defaultValue)
 {
-    auto knob = std::make_unique<Knob> (*this, parameter.index, Resources::knob_png, Resources::knob_pngSize,
-                                        Resources::knob_disabled_png, Resources::knob_disabled_pngSize, defaultValue);
+    const Knob::Strips strips { { juce::ImageCache::getFromMemory (Resources::knob_png, Resources::knob_pngSize), 121 },
+                                { juce::ImageCache::getFromMemory (Resources::knob_disabled_png, Resources::knob_disabled_pngSize), 121 } };
+    auto knob = std::make_unique<Knob> (*this, parameter.index, strips, defaultValue);
     if (name.isNotEmpty())
         knob->setNameLabel (name);
 
@@ -40,15 +40,16 @@ Knob& AudioEditorHelpers::addKnob (const ParameterRecord& parameter, const juce:
 
 ButtonWithParameter& AudioEditorHelpers::addButtonWithParameter (int index, float defaultValue, const juce::String& tip)
 {
-    auto button = std::make_unique<ButtonWithParameter> (*this, index, defaultValue);
+    auto button = std::make_unique<ButtonWithParameter> (
+        *this, index, juce::ImageCache::getFromMemory (Resources::icon_zoom_png, Resources::icon_zoom_pngSize), defaultValue);
     button->setTip (tip);
     return addToBackground (std::move (button), zoomPosition.x, zoomPosition.y);
 }
 
 Button& AudioEditorHelpers::addButton()
 {
-    auto button = std::make_unique<Button> (*this, Resources::button_show_wave_png, Resources::button_show_wave_pngSize,
-                                            showWaveStyle);
+    auto button = std::make_unique<Button> (
+        *this, juce::ImageCache::getFromMemory (Resources::button_show_wave_png, Resources::button_show_wave_pngSize), showWaveStyle);
     button->setTip ("Show current wave in waveform editor.");
     return addToBackground (std::move (button), showWavePosition.x, showWavePosition.y);
 }

@@ -2,6 +2,7 @@
 
 #include "AudioControl.h"
 #include "AudioEditorBase.h"
+#include "FilmStrip.h"
 #include "ValueFormatters.h"
 
 class Button;
@@ -30,9 +31,8 @@ public:
         return added;
     }
 
-    // A menu from a strip of frameCount frames; it shows its first item, once added, until its step arrives.
-    Menu& addMenu (const ParameterRecord& parameter, int x, int y, const void* imageData, int imageSize, int frameCount,
-                   const juce::String& tip);
+    // A menu of the strip's frames; it shows its first item, once added, until its step arrives.
+    Menu& addMenu (const ParameterRecord& parameter, int x, int y, FilmStrip strip, const juce::String& tip);
     // A knob of the product's strips whose frame sits at (x − 9, y − 2); no name label for an empty name.
     Knob& addKnob (const ParameterRecord& parameter, const juce::String& name, int x, int y, ValueFormatter formatter,
                    const juce::String& tip, float defaultValue);

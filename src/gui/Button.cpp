@@ -48,14 +48,14 @@ int Button::frameCountOf (int buttonStyle) noexcept
     }
 }
 
-Button::Button (ControlEditor& owner, const void* imageData, int imageSize, int buttonStyle)
+Button::Button (ControlEditor& owner, const juce::Image& picture, int buttonStyle)
     : juce::DrawableButton ({}, juce::DrawableButton::ImageRaw), Control (owner)
 {
     setColour (juce::DrawableButton::backgroundColourId, juce::Colours::transparentBlack);
     setColour (juce::DrawableButton::backgroundOnColourId, juce::Colours::transparentBlack);
     setClickingTogglesState (togglesOf (buttonStyle));
 
-    const FilmStrip strip (juce::ImageCache::getFromMemory (imageData, imageSize), frameCountOf (buttonStyle));
+    const FilmStrip strip (picture, frameCountOf (buttonStyle));
     jassert (strip.isValid()); // the style's number of frames, stacked vertically
 
     if (strip.isValid())

@@ -14,7 +14,7 @@
 //   0 (1: icon), 1 (1: icon, orange when on; toggles), 2 (2: icon off, icon on; toggles),
 //   3 (2: normal, over), 4 (3: normal, over, down), 5 (2: off, on; toggles),
 //   6 (4: normal, over, normal on, over on; toggles).
-// A strip that does not decode, or is not a whole number of frames, gives a button of no size
+// A picture that is not a whole number of the style's frames gives a button of no size
 // that draws nothing. A toggling button can also show a state that others switch, announced by
 // a pair of action events.
 class Button : public juce::DrawableButton, public Control
@@ -22,7 +22,7 @@ class Button : public juce::DrawableButton, public Control
 public:
     using Action = std::function<void()>;
 
-    Button (ControlEditor& owner, const void* imageData, int imageSize, int buttonStyle);
+    Button (ControlEditor& owner, const juce::Image& strip, int buttonStyle);
     ~Button() override;
 
     static int frameCountOf (int buttonStyle) noexcept;

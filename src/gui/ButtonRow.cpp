@@ -7,9 +7,9 @@ ButtonRow::ButtonRow (ControlEditor& editor, int rowOrientation)
 
 ButtonRow::~ButtonRow() = default;
 
-Button& ButtonRow::addButton (bool startGroup, const void* imageData, int imageSize, const juce::String& tip, int style)
+Button& ButtonRow::addButton (bool startGroup, const juce::Image& strip, const juce::String& tip, int style)
 {
-    auto button = std::make_unique<Button> (owner, imageData, imageSize, style);
+    auto button = std::make_unique<Button> (owner, strip, style);
     button->setTip (tip);
     addAndMakeVisible (*button);
 

@@ -2,10 +2,8 @@
 
 #include "AudioEditorBase.h"
 
-#include <Resources.h>
-
-ButtonWithParameter::ButtonWithParameter (AudioEditorBase& owner, int index, float defaultValueToUse)
-    : MouseMovable (owner, index, defaultValueToUse), face (owner, Resources::icon_zoom_png, Resources::icon_zoom_pngSize, 0)
+ButtonWithParameter::ButtonWithParameter (AudioEditorBase& owner, int index, const juce::Image& icon, float defaultValueToUse)
+    : MouseMovable (owner, index, defaultValueToUse), face (owner, icon, 0)
 {
     setSize (face.getWidth(), face.getHeight());
     addAndMakeVisible (face);

@@ -8,8 +8,7 @@
 class ButtonWithParameter : public MouseMovable
 {
 public:
-    // The product's 19 × 19 zoom icon.
-    ButtonWithParameter (AudioEditorBase& editor, int parameterIndex, float defaultValue);
+    ButtonWithParameter (AudioEditorBase& editor, int parameterIndex, const juce::Image& icon, float defaultValue);
     ~ButtonWithParameter() override;
 
     Button& getFace() noexcept { return face; }

@@ -1,7 +1,7 @@
 #include "ImagePanel.h"
 
-ImagePanel::ImagePanel (ControlEditor& owner, const void* imageData, int imageSize, bool opaque)
-    : Control (owner), image (juce::ImageCache::getFromMemory (imageData, imageSize))
+ImagePanel::ImagePanel (ControlEditor& owner, const juce::Image& picture, bool opaque)
+    : Control (owner), image (picture)
 {
     setSize (image.getWidth(), image.getHeight());
     setOpaque (opaque);

@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-// A picture compiled into the plug-in, drawn unscaled at the component's origin; the component
-// takes the picture's size. It owns the children that are handed to it (the background panel
-// owns the editor's controls this way). Data that does not decode leaves it empty and 0 × 0.
+// A picture drawn unscaled at the component's origin; the component takes the picture's size. It
+// owns the children that are handed to it (the background panel owns the editor's controls this
+// way). An invalid picture leaves it empty and 0 × 0.
 class ImagePanel : public Control, public juce::Component
 {
 public:
-    ImagePanel (ControlEditor& owner, const void* imageData, int imageSize, bool opaque);
+    ImagePanel (ControlEditor& owner, const juce::Image& picture, bool opaque);
     ~ImagePanel() override;
 
     void paint (juce::Graphics&) override;

@@ -7,33 +7,20 @@ namespace
 {
     constexpr int frameX = 6;
     constexpr int extraWidth = 11, nameHeight = 11, valueHeight = 10;
-
-    // Square frames stacked from the top, as many as the picture holds.
-    FilmStrip loadStrip (const void* data, int size)
-    {
-        const auto image = juce::ImageCache::getFromMemory (data, size);
-        const int width = image.getWidth();
-        return { image, width > 0 && image.getHeight() % width == 0 ? image.getHeight() / width : 0 };
-    }
 }
 
-Knob::Knob (AudioEditorBase& owner, int index, const void* stripData, int stripSize,
-            const void* disabledStripData, int disabledStripSize, float defaultValueToUse)
-    : MouseMovable (owner, index, defaultValueToUse), strip (loadStrip (stripData, stripSize))
+Knob::Knob (AudioEditorBase& owner, int index, Strips strips, float defaultValueToUse)
+    : MouseMovable (owner, index, defaultValueToUse), strip (std::move (strips.enabled))
 {
-    jassert (strip.isValid()); // a knob strip must be whole frames
+    jassert (strip.isValid());
 
     if (strip.isValid())
         setSize (strip.getFrameWidth() + extraWidth, strip.getFrameHeight() + nameHeight + valueHeight);
 
-    if (disabledStripData != nullptr)
-    {
-        auto greyStrip = loadStrip (disabledStripData, disabledStripSize);
-        jassert (greyStrip.hasSameFramesAs (strip));
+    jassert (! strips.disabled.isValid() || strips.disabled.hasSameFramesAs (strip));
 
-        if (greyStrip.hasSameFramesAs (strip))
-            disabledStrip = std::move (greyStrip);
-    }
+    if (strips.disabled.hasSameFramesAs (strip))
+        disabledStrip = std::move (strips.disabled);
 
     MouseMovable::valueChanged (-1.0f); // so the first value is never taken as a repeat
     valueChanged (0.0f);

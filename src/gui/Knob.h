@@ -6,17 +6,21 @@
 
 class Label;
 
-// A film-strip knob: square frames stacked from value 0 at the top to 1 at the bottom, with an
-// optional name under the frame and the value text under the name. Drags on the labels move the
-// knob too. When disabled it draws its grey strip and dims its texts.
+// A film-strip knob: frames from value 0 first to 1 last, with an optional name under the frame
+// and the value text under the name. Drags on the labels move the knob too. When disabled it
+// draws its grey strip and dims its texts.
 //
-// A strip that does not decode, or whose height is not a whole number of square frames, gives
-// a knob of no size that draws nothing.
+// An empty strip gives a knob of no size that draws nothing; a grey strip cut unlike the strip
+// is left out, so the disabled knob draws no frame.
 class Knob : public MouseMovable
 {
 public:
-    Knob (AudioEditorBase& editor, int parameterIndex, const void* stripData, int stripSize,
-          const void* disabledStripData, int disabledStripSize, float defaultValue);
+    struct Strips
+    {
+        FilmStrip enabled, disabled;
+    };
+
+    Knob (AudioEditorBase& editor, int parameterIndex, Strips strips, float defaultValue);
     ~Knob() override;
 
     void setNameLabel (const juce::String& text);

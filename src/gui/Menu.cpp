@@ -3,11 +3,10 @@
 #include "AudioEditorBase.h"
 #include "Palette.h"
 
-Menu::Menu (AudioEditorBase& owner, int index, const void* imageData, int imageSize, int frames)
-    : AudioControl (owner, index), juce::ComboBox ("Menu"),
-      strip (juce::ImageCache::getFromMemory (imageData, imageSize), frames)
+Menu::Menu (AudioEditorBase& owner, int index, FilmStrip frames)
+    : AudioControl (owner, index), juce::ComboBox ("Menu"), strip (std::move (frames))
 {
-    jassert (strip.isValid()); // frames of one height stacked vertically
+    jassert (strip.isValid());
 
     if (strip.isValid())
         setSize (strip.getFrameWidth(), strip.getFrameHeight());

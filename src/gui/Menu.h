@@ -7,12 +7,11 @@
 // of 2 frames (normal, hovered) or 4 (and disabled, disabled and hovered) by the editor's look
 // and feel. Picking an item writes the step; a step that comes back only selects its item.
 //
-// A strip that does not decode, or whose height is not a whole number of frames, gives a menu
-// of no size that draws no frame.
+// An empty strip gives a menu of no size that draws no frame.
 class Menu : public AudioControl, public juce::ComboBox, private juce::ComboBox::Listener
 {
 public:
-    Menu (AudioEditorBase& editor, int parameterIndex, const void* imageData, int imageSize, int frameCount);
+    Menu (AudioEditorBase& editor, int parameterIndex, FilmStrip strip);
     ~Menu() override;
 
     // Items take the ids 1, 2, 3, ... in the order they are added. The item of the step last
@@ -30,7 +29,6 @@ public:
     int getFrameIndex() const noexcept { return frameIndex; }
     // The area of the picture it draws; empty when it draws none.
     juce::Rectangle<int> getFrameBounds() const noexcept { return strip.getFrameBounds (frameIndex); }
-    int getFrameOffset() const noexcept { return getFrameBounds().getY(); }
 
 private:
     void comboBoxChanged (juce::ComboBox*) override;

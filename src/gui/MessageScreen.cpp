@@ -18,7 +18,7 @@ MessageScreen::MessageScreen (ControlEditor& owner, int editorWidth, int editorH
     : Control (owner),
       panelX ((editorWidth - panelWidth) / 2),
       panelY ((editorHeight - panelHeight) / 2),
-      okButton (owner, Resources::button_ok_png, Resources::button_ok_pngSize, okButtonStyle)
+      okButton (owner, juce::ImageCache::getFromMemory (Resources::button_ok_png, Resources::button_ok_pngSize), okButtonStyle)
 {
     setBounds (0, 0, editorWidth, editorHeight);
     setOpaque (false);

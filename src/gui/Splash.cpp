@@ -1,8 +1,6 @@
 #include "Splash.h"
 
-#include <Resources.h>
-
-Splash::Splash (ControlEditor& owner)
-    : ImagePanel (owner, Resources::about_png, Resources::about_pngSize, false)
+Splash::Splash (ControlEditor& owner, const juce::Image& picture)
+    : ImagePanel (owner, picture, false)
 {
 }

@@ -7,7 +7,7 @@
 class Splash : public ImagePanel
 {
 public:
-    explicit Splash (ControlEditor& owner);
+    Splash (ControlEditor& owner, const juce::Image& picture);
 
     void mouseUp (const juce::MouseEvent&) override { setVisible (false); }
 };

@@ -2,8 +2,8 @@
 
 #include "Splash.h"
 
-SplashClickArea::SplashClickArea (ControlEditor& owner, const void* imageData, int imageSize, Splash& splash)
-    : Control (owner), target (splash), image (juce::ImageCache::getFromMemory (imageData, imageSize))
+SplashClickArea::SplashClickArea (ControlEditor& owner, const juce::Image& litPicture, Splash& splash)
+    : Control (owner), target (splash), image (litPicture)
 {
     setSize (image.getWidth(), image.getHeight());
     setTip ("Click for additional information.");

@@ -9,7 +9,7 @@ class Splash;
 class SplashClickArea : public Control, public juce::Component
 {
 public:
-    SplashClickArea (ControlEditor& owner, const void* imageData, int imageSize, Splash& target);
+    SplashClickArea (ControlEditor& owner, const juce::Image& litPicture, Splash& target);
 
     void paint (juce::Graphics&) override;
     void mouseEnter (const juce::MouseEvent&) override { setHovering (true); }

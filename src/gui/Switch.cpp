@@ -2,19 +2,11 @@
 
 #include "AudioEditorBase.h"
 
-#include <Resources.h>
-
-Switch::Switch (AudioEditorBase& owner, int index)
-    : Switch (owner, index, Resources::switch_png, Resources::switch_pngSize)
+Switch::Switch (AudioEditorBase& owner, int index, FilmStrip frames)
+    : AudioControl (owner, index), strip (std::move (frames))
 {
-}
-
-Switch::Switch (AudioEditorBase& owner, int index, const void* stripData, int stripSize)
-    : AudioControl (owner, index),
-      strip (juce::ImageCache::getFromMemory (stripData, stripSize), positionCount, FilmStrip::horizontal)
-{
-    const bool usable = strip.isValid() && strip.getFrameHeight() >= positionCount;
-    jassert (usable); // ten frames side by side, each at least a pixel per position high
+    const bool usable = strip.getFrameCount() == positionCount && strip.getFrameHeight() >= positionCount;
+    jassert (usable);
 
     if (! usable)
     {

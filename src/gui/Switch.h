@@ -6,19 +6,17 @@
 #include <array>
 
 // A ten-position picture switch for a stepped parameter, positions stacked from top to bottom.
-// The strip holds one frame per position side by side. A click or drag picks the position under
-// the pointer; the picture changes only when the parameter's change comes back.
+// The strip holds one frame per position. A click or drag picks the position under the pointer;
+// the picture changes only when the parameter's change comes back.
 //
-// A strip that does not decode, or is not ten whole frames wide, gives a switch of no size that
-// draws nothing.
+// A strip of another number of frames, or of frames less than a pixel per position high, gives
+// a switch of no size that draws nothing.
 class Switch : public AudioControl, public juce::Component
 {
 public:
     static constexpr int positionCount = 10;
 
-    // The product's switch strip.
-    Switch (AudioEditorBase& editor, int parameterIndex);
-    Switch (AudioEditorBase& editor, int parameterIndex, const void* stripData, int stripSize);
+    Switch (AudioEditorBase& editor, int parameterIndex, FilmStrip strip);
 
     void stepChanged (int step) override;
 

@@ -1,5 +1,7 @@
 #include "AudioEditor.h"
 
+#include "ProductArtwork.h"
+
 #include "../gui/Button.h"
 #include "../gui/ButtonRow.h"
 #include "../gui/ButtonWithParameter.h"
@@ -19,8 +21,6 @@
 #include "../waveeditor/WaveCommands.h"
 #include "../waveeditor/WaveControl.h"
 
-#include <Resources.h>
-
 #include <optional>
 #include <vector>
 
@@ -28,7 +28,6 @@ namespace
 {
     using Parameters = ParameterLayout;
 
-    constexpr int wideMenuFrames = 4, narrowMenuFrames = 4, waveMenuFrames = 2;
     // The top octave holds only the notes up to G8: G# (8) and above pick no MIDI note.
     constexpr int highestOctaveStep = (int) Parameters::midiInOctaveSteps.size() - 1;
     constexpr int notesInHighestOctave =
@@ -81,8 +80,7 @@ namespace
     struct CurveButton
     {
         bool startsGroup;
-        const char* image;
-        int imageSize;
+        juce::Image icon;
         const char* tip;
         WaveModifier command;   // left at 0 by a toggle; a SHIFT-click runs its fine command
         const CurveToggle* toggle;
@@ -92,25 +90,23 @@ namespace
 
     std::vector<CurveButton> curveButtons()
     {
-        using namespace Resources;
+        using A = ProductArtwork;
         return {
-            { true, icon_delete_png, icon_delete_pngSize, "Delete points.", M::DeletePoints, nullptr },
-            { true, icon_steps_png, icon_steps_pngSize, "Activate steps drawing.", {}, &stepsDrawingToggle },
-            { false, icon_snap_png, icon_snap_pngSize,
+            { true, A::deleteIcon(), "Delete points.", M::DeletePoints, nullptr },
+            { true, A::stepsIcon(), "Activate steps drawing.", {}, &stepsDrawingToggle },
+            { false, A::snapIcon(),
               "Snap to waveform grid when moving a point. You can hold SHIFT while moving a point to temporarily "
               "inverse this setting.", {}, &snapToggle },
-            { true, icon_sine_png, icon_sine_pngSize, "Select classic analog waveform: Sine", M::ShapeSine, nullptr },
-            { false, icon_triangle_png, icon_triangle_pngSize, "Select classic analog waveform: Triangle", M::ShapeTriangle, nullptr },
-            { false, icon_randomize_png, icon_randomize_pngSize,
+            { true, A::sineIcon(), "Select classic analog waveform: Sine", M::ShapeSine, nullptr },
+            { false, A::triangleIcon(), "Select classic analog waveform: Triangle", M::ShapeTriangle, nullptr },
+            { false, A::randomizeIcon(),
               "Randomize waveform points. The randomized waveform will contain the same number of points as the current "
               "waveform.\n\nIf snapping to waveform grid is activated, the randomized points will snap to the grid.",
               M::Randomize, nullptr },
-            { true, icon_earlier_png, icon_earlier_pngSize, "Move up in time.\n\nSHIFT-click for more precise adjustments.",
-              M::TimeEarlier, nullptr },
-            { false, icon_later_png, icon_later_pngSize, "Move down in time.\n\nSHIFT-click for more precise adjustments.",
-              M::TimeLater, nullptr },
-            { true, icon_undo_png, icon_undo_pngSize, "Undo waveform changes.", M::Undo, nullptr },
-            { false, icon_redo_png, icon_redo_pngSize, "Redo waveform changes.", M::Redo, nullptr },
+            { true, A::earlierIcon(), "Move up in time.\n\nSHIFT-click for more precise adjustments.", M::TimeEarlier, nullptr },
+            { false, A::laterIcon(), "Move down in time.\n\nSHIFT-click for more precise adjustments.", M::TimeLater, nullptr },
+            { true, A::undoIcon(), "Undo waveform changes.", M::Undo, nullptr },
+            { false, A::redoIcon(), "Redo waveform changes.", M::Redo, nullptr },
         };
     }
 
@@ -167,36 +163,30 @@ int AudioEditor::currentStep (int index) const
 void AudioEditor::addMidiMenus (const juce::StringArray& midiInputs)
 {
     // Every format of this product receives the host's MIDI, so "In From Host" is always enabled.
-    auto& midiIn = addMenu (record (Parameters::midiIn), 371, 138, Resources::menu_wide_png, Resources::menu_wide_pngSize,
-                            wideMenuFrames, juce::String (midiInTip) + " " + virtualPortsTip + "\n\n" + portFlawsTip);
+    auto& midiIn = addMenu (record (Parameters::midiIn), 371, 138, ProductArtwork::wideMenu(),
+                            juce::String (midiInTip) + " " + virtualPortsTip + "\n\n" + portFlawsTip);
     addItems (midiIn, Parameters::stepNamesOf (Parameters::midiIn));
     addItems (midiIn, midiInputs);
 
-    addItems (addMenu (record (Parameters::midiInChannel), 455, 138, Resources::menu_narrow_png,
-                       Resources::menu_narrow_pngSize, narrowMenuFrames, channelTip),
+    addItems (addMenu (record (Parameters::midiInChannel), 455, 138, ProductArtwork::narrowMenu(), channelTip),
               Parameters::stepNamesOf (Parameters::midiInChannel));
-    addItems (addMenu (record (Parameters::midiInOctave), 371, 155, Resources::menu_wide_png, Resources::menu_wide_pngSize,
-                       wideMenuFrames, triggerNoteTip),
+    addItems (addMenu (record (Parameters::midiInOctave), 371, 155, ProductArtwork::wideMenu(), triggerNoteTip),
               Parameters::stepNamesOf (Parameters::midiInOctave));
-    addItems (addMenu (record (Parameters::midiInNote), 455, 155, Resources::menu_narrow_png,
-                       Resources::menu_narrow_pngSize, narrowMenuFrames, triggerNoteTip),
+    addItems (addMenu (record (Parameters::midiInNote), 455, 155, ProductArtwork::narrowMenu(), triggerNoteTip),
               Parameters::stepNamesOf (Parameters::midiInNote));
 }
 
 void AudioEditor::addSpeedMenus()
 {
-    addItems (addMenu (record (Parameters::speedType), 371, 54, Resources::menu_wide_png, Resources::menu_wide_pngSize,
-                       wideMenuFrames, speedTypeTip),
+    addItems (addMenu (record (Parameters::speedType), 371, 54, ProductArtwork::wideMenu(), speedTypeTip),
               Parameters::stepNamesOf (Parameters::speedType));
-    addItems (addMenu (record (Parameters::loopLength), 371, 74, Resources::menu_wide_png, Resources::menu_wide_pngSize,
-                       wideMenuFrames, {}),
+    addItems (addMenu (record (Parameters::loopLength), 371, 74, ProductArtwork::wideMenu(), {}),
               Parameters::stepNamesOf (Parameters::loopLength));
 }
 
 void AudioEditor::addWaveChoice()
 {
-    addItems (addMenu (record (Parameters::usedWave), 371, 34, Resources::menu_wave_png, Resources::menu_wave_pngSize,
-                       waveMenuFrames, {}),
+    addItems (addMenu (record (Parameters::usedWave), 371, 34, ProductArtwork::waveMenu(), {}),
               Parameters::stepNamesOf (Parameters::usedWave));
     addButton().addAction ([this] { showCurrentWave(); });
 }
@@ -209,7 +199,7 @@ void AudioEditor::addKnobs()
 
 Switch& AudioEditor::addVisibleWaveSwitch()
 {
-    return addToBackground (std::make_unique<Switch> (*this, Parameters::visibleWave), 20, 16);
+    return addToBackground (std::make_unique<Switch> (*this, Parameters::visibleWave, ProductArtwork::waveSwitch()), 20, 16);
 }
 
 void AudioEditor::addCurveEditor (AudioProcessor& owner)
@@ -246,7 +236,7 @@ void AudioEditor::addCurveButtons (AudioProcessor& owner, int top)
 
     for (auto& b : curveButtons())
     {
-        auto& button = row.addButton (b.startsGroup, b.image, b.imageSize, b.tip, b.toggle != nullptr ? toggleStyle : commandStyle);
+        auto& button = row.addButton (b.startsGroup, b.icon, b.tip, b.toggle != nullptr ? toggleStyle : commandStyle);
 
         if (auto* toggle = b.toggle)
         {
@@ -264,15 +254,11 @@ void AudioEditor::addCurveButtons (AudioProcessor& owner, int top)
 
 void AudioEditor::addAboutScreen()
 {
-    aboutScreen = std::make_unique<Splash> (*this);
+    aboutScreen = std::make_unique<Splash> (*this, ProductArtwork::about());
     addChildComponent (*aboutScreen);
     auto& splash = *aboutScreen;
-    addToBackground (std::make_unique<SplashClickArea> (*this, Resources::logo_company_highlight_png,
-                                                        Resources::logo_company_highlight_pngSize, splash),
-                     441, 579);
-    addToBackground (std::make_unique<SplashClickArea> (*this, Resources::logo_product_highlight_png,
-                                                        Resources::logo_product_highlight_pngSize, splash),
-                     346, 526);
+    addToBackground (std::make_unique<SplashClickArea> (*this, ProductArtwork::companyLogo(), splash), 441, 579);
+    addToBackground (std::make_unique<SplashClickArea> (*this, ProductArtwork::productLogo(), splash), 346, 526);
 }
 
 void AudioEditor::addTipArea()

@@ -1,5 +1,6 @@
 // The factories: each control placed, tipped, on the background and bound to its parameter.
 
+#include "ControlTesting.h"
 #include "GuiTestProcessor.h"
 #include "gui/Button.h"
 #include "gui/ButtonWithParameter.h"
@@ -7,7 +8,6 @@
 #include "gui/Label.h"
 #include "gui/Menu.h"
 
-#include <Resources.h>
 #include <gtest/gtest.h>
 
 namespace
@@ -44,8 +44,7 @@ TEST_F (Factories, AKnobSitsUpAndLeftOfItsPointWithItsNameValueAndTip)
 
 TEST_F (Factories, AMenuShowsItsFirstItemInTheEditorsLookAndFeel)
 {
-    auto& menu = editor->addMenu (record (GuiTestProcessor::tenSteps), 371, 34, Resources::menu_wave_png,
-                                  Resources::menu_wave_pngSize, 2, "waves");
+    auto& menu = editor->addMenu (record (GuiTestProcessor::tenSteps), 371, 34, { ControlTesting::picture (60, 30), 2 }, "waves");
     menu.addItem ("Wave 1");
     menu.addItem ("Wave 2");
     EXPECT_EQ (menu.getBounds(), juce::Rectangle<int> (371, 34, 60, 15));

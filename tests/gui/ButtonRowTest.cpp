@@ -1,9 +1,9 @@
 // A row of buttons: spacing within a group and between groups, in every orientation.
 
+#include "ControlTesting.h"
 #include "GuiTestProcessor.h"
 #include "gui/ButtonRow.h"
 
-#include <Resources.h>
 #include <gtest/gtest.h>
 
 namespace
@@ -14,15 +14,16 @@ namespace
         juce::Rectangle<int> row;
     };
 
-    // Three buttons in groups {0, 0, 1}: a 19 × 19 icon, the 19 × 12 steps icon and another 19 × 19.
+    // Three buttons in groups {0, 0, 1}: a 19 × 19 icon, a 19 × 12 one of two frames and another 19 × 19.
     Built build (ControlEditor& editor, int orientation)
     {
+        using ControlTesting::picture;
         ButtonRow row (editor, orientation);
         row.setBounds (100, 50, 0, 0);
         std::vector<Button*> added {
-            &row.addButton (true, Resources::icon_delete_png, Resources::icon_delete_pngSize, "a", 0),
-            &row.addButton (false, Resources::icon_steps_png, Resources::icon_steps_pngSize, "b", 2),
-            &row.addButton (true, Resources::icon_undo_png, Resources::icon_undo_pngSize, "c", 0),
+            &row.addButton (true, picture (19, 19), "a", 0),
+            &row.addButton (false, picture (19, 24), "b", 2),
+            &row.addButton (true, picture (19, 19), "c", 0),
         };
 
         Built built { {}, row.getBounds() };

@@ -5,7 +5,6 @@
 #include "gui/Button.h"
 #include "gui/Palette.h"
 
-#include <Resources.h>
 #include <gtest/gtest.h>
 
 using namespace ControlTesting;
@@ -22,7 +21,15 @@ namespace
     {
         GuiTestProcessor processor;
         std::unique_ptr<AudioEditorHelpers> editor = processor.openEditor();
-        juce::Image icon = juce::ImageCache::getFromMemory (Resources::icon_delete_png, Resources::icon_delete_pngSize);
+        juce::Image icon = halfDrawnIcon();
+
+        // 19 × 19: the left half drawn in opaque white, the right half empty.
+        static juce::Image halfDrawnIcon()
+        {
+            juce::Image image (juce::Image::ARGB, 19, 19, true);
+            image.clear ({ 0, 0, 9, 19 }, juce::Colours::white);
+            return image;
+        }
 
         juce::Point<int> pixelWhere (bool opaque) const
         {
@@ -42,7 +49,7 @@ namespace
 
 TEST_F (ButtonTest, AClickRunsTheActionsAndAShiftClickTheShiftActionsOrTheActionsWhenNoneWasGiven)
 {
-    ClickableButton button (*editor, Resources::icon_earlier_png, Resources::icon_earlier_pngSize, 0);
+    ClickableButton button (*editor, icon, 0);
     std::vector<juce::String> ran;
     button.addAction ([&] { ran.push_back ("a"); });
     button.addAction ([&] { ran.push_back ("b"); }, [&] { ran.push_back ("shift b"); });
@@ -57,13 +64,13 @@ TEST_F (ButtonTest, IconFacesAreTheShapeInGreyAndOrangeWhenOn)
 {
     const auto glyph = pixelWhere (true), empty = pixelWhere (false);
 
-    ClickableButton plain (*editor, Resources::icon_delete_png, Resources::icon_delete_pngSize, 0);
+    ClickableButton plain (*editor, icon, 0);
     EXPECT_EQ (plain.getBounds(), juce::Rectangle<int> (0, 0, 19, 19));
     EXPECT_EQ (drawn (plain, glyph), juce::Colour (0xFFA8A8A8));
     EXPECT_EQ (drawn (plain, empty).getAlpha(), 0);
     EXPECT_FALSE (plain.getClickingTogglesState());
 
-    ClickableButton toggle (*editor, Resources::icon_delete_png, Resources::icon_delete_pngSize, 1);
+    ClickableButton toggle (*editor, icon, 1);
     EXPECT_TRUE (toggle.getClickingTogglesState());
     toggle.setToggleState (true, juce::dontSendNotification);
     EXPECT_EQ (drawn (toggle, glyph), Palette::highlight);
@@ -73,14 +80,14 @@ TEST_F (ButtonTest, IconFacesAreTheShapeInGreyAndOrangeWhenOn)
 
 TEST_F (ButtonTest, PictureFacesAreCutFromTheStrip)
 {
-    const auto strip = juce::ImageCache::getFromMemory (Resources::button_show_wave_png, Resources::button_show_wave_pngSize);
-    ClickableButton button (*editor, Resources::button_show_wave_png, Resources::button_show_wave_pngSize, 4);
+    const auto strip = picture (17, 48);   // normal, over and down, 16 high
+    ClickableButton button (*editor, strip, 4);
     EXPECT_EQ (button.getBounds(), juce::Rectangle<int> (0, 0, 17, 16));
     EXPECT_TRUE (samePixels (button.createComponentSnapshot (button.getLocalBounds()), {}, strip, {}, 17, 16));
 
     // Style 5 toggles between its two frames.
-    const auto ok = juce::ImageCache::getFromMemory (Resources::button_ok_png, Resources::button_ok_pngSize);
-    ClickableButton onOff (*editor, Resources::button_ok_png, Resources::button_ok_pngSize, 5);
+    const auto ok = picture (54, 38);
+    ClickableButton onOff (*editor, ok, 5);
     onOff.setToggleState (true, juce::dontSendNotification);
     EXPECT_TRUE (samePixels (onOff.createComponentSnapshot (onOff.getLocalBounds()), {}, ok, { 0, 19 }, 54, 19));
 }
@@ -94,13 +101,9 @@ TEST_F (ButtonTest, StylesHaveTheirFrameCounts)
 
 TEST_F (ButtonTest, AStripItCannotUseGivesAButtonOfNoSize)
 {
-    const char garbage[] = "not a picture";
-    const auto oddHeight = png (20, 31);
-
-    for (auto [data, size, style] : { std::tuple<const void*, int, int> { garbage, (int) sizeof garbage, 0 },
-                                      { oddHeight.getData(), (int) oddHeight.getSize(), 6 } })
+    for (auto [image, style] : { std::pair { juce::Image(), 0 }, { picture (20, 31), 6 } })
     {
-        ClickableButton broken (*editor, data, size, style);
+        ClickableButton broken (*editor, image, style);
         EXPECT_TRUE (broken.getBounds().isEmpty());
     }
 }
@@ -108,7 +111,7 @@ TEST_F (ButtonTest, AStripItCannotUseGivesAButtonOfNoSize)
 TEST_F (ButtonTest, AToggleFollowingAStateTakesItFromItsTwoEventsWithoutRunningItsActions)
 {
     constexpr int onKind = 57, offKind = 58, otherKind = 55;
-    ClickableButton toggle (*editor, Resources::icon_snap_png, Resources::icon_snap_pngSize, 1);
+    ClickableButton toggle (*editor, icon, 1);
     int runs = 0;
     toggle.addAction ([&] { ++runs; });
     toggle.followState (onKind, offKind);

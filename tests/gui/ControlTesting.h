@@ -22,16 +22,6 @@ namespace ControlTesting
                  juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, &c, from, now, at.toFloat(), now, 1, false };
     }
 
-    // A PNG of the given size, every pixel the colour.
-    inline juce::MemoryBlock png (int width, int height, juce::Colour colour = juce::Colours::white)
-    {
-        juce::Image image (juce::Image::ARGB, width, height, true);
-        image.clear (image.getBounds(), colour);
-        juce::MemoryOutputStream out;
-        juce::PNGImageFormat().writeImageToStream (image, out);
-        return out.getMemoryBlock();
-    }
-
     // An opaque picture whose pixels all differ (up to 256 wide and 32768 high), so a drawn part
     // matches only the place it was cut from; seed 1 gives another picture of the same size.
     inline juce::Image picture (int width, int height, int seed = 0)

@@ -1,11 +1,13 @@
 // The image controls: the panel, the about screen and the logo that shows it.
 
+#include "ControlTesting.h"
 #include "GuiTestProcessor.h"
 #include "gui/Splash.h"
 #include "gui/SplashClickArea.h"
 
-#include <Resources.h>
 #include <gtest/gtest.h>
+
+using ControlTesting::picture;
 
 namespace
 {
@@ -25,24 +27,23 @@ namespace
 
 TEST_F (ImageControls, APanelTakesItsImagesSizeAndKeepsItsPosition)
 {
-    ImagePanel panel (*editor, Resources::tick_png, Resources::tick_pngSize, true);
+    ImagePanel panel (*editor, picture (10, 10), true);
     EXPECT_EQ (panel.getBounds(), juce::Rectangle<int> (0, 0, 10, 10));
     EXPECT_TRUE (panel.isOpaque());
 
-    const char garbage[] = "not a picture";
-    ImagePanel broken (*editor, garbage, (int) sizeof garbage, false);
+    ImagePanel broken (*editor, juce::Image(), false);
     EXPECT_EQ (broken.getWidth(), 0);
     EXPECT_FALSE (broken.getImage().isValid());
 }
 
 TEST_F (ImageControls, TheLogoLightsUpUnderTheMouseAndAClickShowsTheAboutScreenUntilClickedAway)
 {
-    Splash splash (*editor);
+    Splash splash (*editor, picture (525, 633));
     splash.setVisible (false);
     EXPECT_EQ (splash.getWidth(), 525);
     EXPECT_FALSE (splash.isOpaque());
 
-    SplashClickArea logo (*editor, Resources::logo_product_highlight_png, Resources::logo_product_highlight_pngSize, splash);
+    SplashClickArea logo (*editor, picture (90, 21), splash);
     EXPECT_EQ (logo.getWidth(), 90);
     EXPECT_EQ (logo.getHeight(), 21);
     EXPECT_EQ (logo.getTip(), "Click for additional information.");

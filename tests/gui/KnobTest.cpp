@@ -6,7 +6,6 @@
 #include "gui/Label.h"
 #include "gui/Palette.h"
 
-#include <Resources.h>
 #include <gtest/gtest.h>
 
 using namespace ControlTesting;
@@ -21,15 +20,18 @@ namespace
         return formatPercent (v);
     }
 
+    // 121 frames of 36 × 36, stacked.
+    constexpr int frames = 121;
+
     struct KnobTest : testing::Test
     {
         GuiTestProcessor processor;
         std::unique_ptr<AudioEditorHelpers> editor = processor.openEditor();
+        juce::Image strip = picture (36, 36 * frames);
+        juce::Image disabledStrip = picture (36, 36 * frames, 1);
         Knob& knob = editor->addToBackground (
-            std::make_unique<Knob> (*editor, GuiTestProcessor::continuous, Resources::knob_png, Resources::knob_pngSize,
-                                    Resources::knob_disabled_png, Resources::knob_disabled_pngSize, 0.5f), 10, 10);
-        juce::Image strip = juce::ImageCache::getFromMemory (Resources::knob_png, Resources::knob_pngSize);
-        juce::Image disabledStrip = juce::ImageCache::getFromMemory (Resources::knob_disabled_png, Resources::knob_disabled_pngSize);
+            std::make_unique<Knob> (*editor, GuiTestProcessor::continuous,
+                                    Knob::Strips { { strip, frames }, { disabledStrip, frames } }, 0.5f), 10, 10);
 
         void set (float v) { editor->setParameterValue (GuiTestProcessor::continuous, v); }
 
@@ -125,13 +127,11 @@ TEST_F (KnobTest, DisabledByItsParentItDrawsTheGreyStrip)
 
 TEST_F (KnobTest, AStripItCannotUseGivesAKnobThatDrawsNothing)
 {
-    const char garbage[] = "not a picture";
-    const auto notSquare = png (36, 100);   // not a whole number of 36 × 36 frames
+    const auto notWhole = picture (36, 100);   // not a whole number of 3 frames
 
-    for (auto [data, size] : { std::pair<const void*, int> { garbage, (int) sizeof garbage },
-                               { notSquare.getData(), (int) notSquare.getSize() } })
+    for (auto [image, count] : { std::pair { juce::Image(), 1 }, { notWhole, 3 } })
     {
-        Knob broken (*editor, GuiTestProcessor::continuous, data, size, nullptr, 0, 0.5f);
+        Knob broken (*editor, GuiTestProcessor::continuous, { { image, count }, {} }, 0.5f);
         broken.setValueLabel (formatPercent);
         broken.valueChanged (1.0f);
         EXPECT_EQ (broken.getFrameCount(), 0);
@@ -140,9 +140,8 @@ TEST_F (KnobTest, AStripItCannotUseGivesAKnobThatDrawsNothing)
     }
 
     // A grey strip that does not match the knob's is left out: disabled, the knob draws no frame.
-    const auto small = png (20, 40);
-    Knob knobWithOddGreyStrip (*editor, GuiTestProcessor::continuous, Resources::knob_png, Resources::knob_pngSize,
-                               small.getData(), (int) small.getSize(), 0.5f);
+    Knob knobWithOddGreyStrip (*editor, GuiTestProcessor::continuous,
+                               { { strip, frames }, { picture (20, 40), 2 } }, 0.5f);
     knobWithOddGreyStrip.setEnabled (false);
     const auto snapshot = knobWithOddGreyStrip.createComponentSnapshot (knobWithOddGreyStrip.getLocalBounds());
     EXPECT_EQ (snapshot.getPixelAt (24, 18).getAlpha(), 0);

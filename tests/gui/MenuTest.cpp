@@ -5,7 +5,6 @@
 #include "gui/Menu.h"
 #include "gui/Palette.h"
 
-#include <Resources.h>
 #include <gtest/gtest.h>
 
 using namespace ControlTesting;
@@ -20,16 +19,17 @@ namespace
         LoggingControl& listener = editor->addToBackground (
             std::make_unique<LoggingControl> (*editor, GuiTestProcessor::tenSteps, log, "ten"), 0, 0);
 
-        Menu& add (const void* data, int size, int frames)
+        Menu& add (FilmStrip strip)
         {
-            auto& menu = editor->addToBackground (std::make_unique<Menu> (*editor, GuiTestProcessor::tenSteps, data, size, frames), 50, 50);
+            auto& menu = editor->addToBackground (std::make_unique<Menu> (*editor, GuiTestProcessor::tenSteps, strip), 50, 50);
             menu.setLookAndFeel (&editor->getLayout());
             for (int i = 1; i <= 10; ++i)
                 menu.addItem ("Item " + juce::String (i));
             return menu;
         }
 
-        Menu& wide = add (Resources::menu_wide_png, Resources::menu_wide_pngSize, 4);
+        // Frames 84 × 15: normal, hovered, disabled, disabled and hovered.
+        Menu& wide = add ({ picture (84, 60), 4 });
     };
 }
 
@@ -49,7 +49,7 @@ TEST_F (MenuTest, AStepThatComesBackSelectsItsItemWithoutWritingBack)
 
 TEST_F (MenuTest, AStepThatArrivesBeforeItsItemShowsTheItemOnceAdded)
 {
-    Menu late (*editor, GuiTestProcessor::tenSteps, Resources::menu_wave_png, Resources::menu_wave_pngSize, 2);
+    Menu late (*editor, GuiTestProcessor::tenSteps, { picture (60, 30), 2 });
     late.stepChanged (1);
     late.addItem ("first");
     EXPECT_EQ (late.getText(), "");
@@ -67,7 +67,7 @@ TEST_F (MenuTest, PickingAnItemWritesItsStep)
 
 TEST_F (MenuTest, TheFrameFollowsHoverAndEnablementAndTheTextDimsWhenDisabled)
 {
-    auto& narrowWave = add (Resources::menu_wave_png, Resources::menu_wave_pngSize, 2);
+    auto& narrowWave = add ({ picture (60, 30), 2 });
 
     struct Case
     {
@@ -113,19 +113,16 @@ TEST_F (MenuTest, ADisabledMenuDrawsItsTextInTheDimColourAtFullStrength)
 
 TEST_F (MenuTest, AStripItCannotUseGivesAMenuOfNoSizeThatDrawsNoFrame)
 {
-    const char garbage[] = "not a picture";
-    const auto oddHeight = png (84, 61);
+    const auto oddHeight = picture (84, 61);
 
-    for (auto [data, size, frames] : { std::tuple<const void*, int, int> { garbage, (int) sizeof garbage, 4 },
-                                       { oddHeight.getData(), (int) oddHeight.getSize(), 4 },
-                                       { oddHeight.getData(), (int) oddHeight.getSize(), 0 } })
+    for (auto [image, frames] : { std::pair { juce::Image(), 4 }, { oddHeight, 4 }, { oddHeight, 0 } })
     {
-        Menu broken (*editor, GuiTestProcessor::tenSteps, data, size, frames);
+        Menu broken (*editor, GuiTestProcessor::tenSteps, { image, frames });
         broken.setLookAndFeel (&editor->getLayout());
         broken.mouseEnter (mouseAt (broken, { 1, 1 }));
         broken.setEnabled (false);
         EXPECT_TRUE (broken.getBounds().isEmpty());
-        EXPECT_EQ (broken.getFrameOffset(), 0);
+        EXPECT_TRUE (broken.getFrameBounds().isEmpty());
         broken.setLookAndFeel (nullptr);
     }
 }

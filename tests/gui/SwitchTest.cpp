@@ -4,7 +4,6 @@
 #include "GuiTestProcessor.h"
 #include "gui/Switch.h"
 
-#include <Resources.h>
 #include <gtest/gtest.h>
 
 using namespace ControlTesting;
@@ -15,7 +14,9 @@ namespace
     {
         GuiTestProcessor processor;
         std::unique_ptr<AudioEditorHelpers> editor = processor.openEditor();
-        Switch& picker = editor->addToBackground (std::make_unique<Switch> (*editor, GuiTestProcessor::tenSteps), 20, 16);
+        juce::Image strip = picture (160, 150);   // ten frames of 16 × 150 side by side
+        Switch& picker = editor->addToBackground (
+            std::make_unique<Switch> (*editor, GuiTestProcessor::tenSteps, FilmStrip (strip, 10, FilmStrip::horizontal)), 20, 16);
         std::vector<juce::String> log;
         LoggingControl& listener = editor->addToBackground (
             std::make_unique<LoggingControl> (*editor, GuiTestProcessor::tenSteps, log, "ten"), 0, 0);
@@ -47,7 +48,6 @@ TEST_F (SwitchTest, ADragStepsOnlyWhenThePositionUnderThePointerChangesAndIgnore
 
 TEST_F (SwitchTest, ShowsTheFrameOfTheStepThatComesBack)
 {
-    const auto strip = juce::ImageCache::getFromMemory (Resources::switch_png, Resources::switch_pngSize);
     editor->queueParameterStep (GuiTestProcessor::tenSteps, 3);
     editor->refresh();
 
@@ -58,13 +58,13 @@ TEST_F (SwitchTest, ShowsTheFrameOfTheStepThatComesBack)
 
 TEST_F (SwitchTest, AStripItCannotUseGivesASwitchThatDrawsNothing)
 {
-    const char garbage[] = "not a picture";
-    const auto notTenWide = png (155, 150);
+    const FilmStrip strips[] = { {}, { picture (155, 150), 10, FilmStrip::horizontal },
+                                 { strip, 5, FilmStrip::horizontal },         // five frames for ten positions
+                                 { picture (160, 9), 10, FilmStrip::horizontal } };   // under a pixel per position
 
-    for (auto [data, size] : { std::pair<const void*, int> { garbage, (int) sizeof garbage },
-                               { notTenWide.getData(), (int) notTenWide.getSize() } })
+    for (const auto& unusable : strips)
     {
-        Switch broken (*editor, GuiTestProcessor::tenSteps, data, size);
+        Switch broken (*editor, GuiTestProcessor::tenSteps, unusable);
         EXPECT_TRUE (broken.getBounds().isEmpty());
         broken.mouseUp (mouseAt (broken, { 0, 0 }));
         broken.stepChanged (4);

@@ -8,7 +8,6 @@
 #include "events/EventKinds.h"
 #include "events/StringEvent.h"
 
-#include <Resources.h>
 #include <gtest/gtest.h>
 
 using namespace ControlTesting;
@@ -17,7 +16,7 @@ namespace
 {
     struct Panel : ImagePanel
     {
-        explicit Panel (ControlEditor& owner) : ImagePanel (owner, Resources::tick_png, Resources::tick_pngSize, false) {}
+        explicit Panel (ControlEditor& owner) : ImagePanel (owner, picture (10, 10), false) {}
     };
 
     struct TipClientTest : testing::Test
