@@ -6,19 +6,17 @@
 #include "../events/EventKinds.h"
 #include "../processor/AudioProcessorBase.h"
 
-#include <Resources.h>
-
-AudioEditorBase::AudioEditorBase (AudioProcessorBase& owner)
+AudioEditorBase::AudioEditorBase (AudioProcessorBase& owner, const Artwork& artwork)
     : juce::AudioProcessorEditor (owner),
       ControlEditor (owner.getEventDispatcher()),
       processorBase (owner),
-      background (std::make_unique<ImagePanel> (
-          *this, juce::ImageCache::getFromMemory (Resources::background_png, Resources::background_pngSize), true)),
+      layout (artwork.tick),
+      background (std::make_unique<ImagePanel> (*this, artwork.background, true)),
       pointer (std::make_unique<DesktopPointer>())
 {
     addAndMakeVisible (*background);
     setSize (background->getWidth(), background->getHeight());
-    messageScreen = std::make_unique<MessageScreen> (*this, getWidth(), getHeight());
+    messageScreen = std::make_unique<MessageScreen> (*this, getWidth(), getHeight(), artwork.okButton);
     addChildComponent (*messageScreen);
 
     processorBase.setParameterChangeReceiver (&changes);

@@ -17,7 +17,7 @@ class AudioControl;
 class AudioProcessorBase;
 class MessageScreen;
 
-// The framework's editor window, 525 × 633 on the product's background. It keeps a mirror of
+// The framework's editor window, as large as its background picture. It keeps a mirror of
 // every parameter, binds controls to parameters, writes their values to the processor, and
 // every 50 ms delivers to the controls what the processor reports it applied. Errors posted by
 // anyone appear on its message screen.
@@ -32,7 +32,14 @@ class AudioEditorBase : public juce::AudioProcessorEditor,
 public:
     static constexpr int refreshIntervalMs = 50;
 
-    explicit AudioEditorBase (AudioProcessorBase& processor);
+    // The pictures the window draws itself: its background, the message screen's OK button
+    // (normal and hovered frames stacked) and the popup menus' tick.
+    struct Artwork
+    {
+        juce::Image background, okButton, tick;
+    };
+
+    AudioEditorBase (AudioProcessorBase& processor, const Artwork& artwork);
     ~AudioEditorBase() override;
 
     // Starts the refresh tick and shows the default tip.

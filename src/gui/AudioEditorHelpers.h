@@ -3,11 +3,11 @@
 #include "AudioControl.h"
 #include "AudioEditorBase.h"
 #include "FilmStrip.h"
+#include "Knob.h"
 #include "ValueFormatters.h"
 
 class Button;
 class ButtonWithParameter;
-class Knob;
 class Menu;
 struct ParameterRecord;
 
@@ -33,11 +33,12 @@ public:
 
     // A menu of the strip's frames; it shows its first item, once added, until its step arrives.
     Menu& addMenu (const ParameterRecord& parameter, int x, int y, FilmStrip strip, const juce::String& tip);
-    // A knob of the product's strips whose frame sits at (x − 9, y − 2); no name label for an empty name.
-    Knob& addKnob (const ParameterRecord& parameter, const juce::String& name, int x, int y, ValueFormatter formatter,
-                   const juce::String& tip, float defaultValue);
-    // The zoom icon, dragged like a knob.
-    ButtonWithParameter& addButtonWithParameter (int index, float defaultValue, const juce::String& tip);
-    // The show-current-wave button; bound to no parameter.
-    Button& addButton();
+    // A knob; no name label for an empty name.
+    Knob& addKnob (const ParameterRecord& parameter, const juce::String& name, int x, int y, const Knob::Strips& strips,
+                   ValueFormatter formatter, const juce::String& tip, float defaultValue);
+    // An icon dragged like a knob.
+    ButtonWithParameter& addButtonWithParameter (int index, int x, int y, const juce::Image& icon, float defaultValue,
+                                                 const juce::String& tip);
+    // A button of the style's frames (see Button), bound to no parameter.
+    Button& addButton (int x, int y, const juce::Image& strip, int style, const juce::String& tip);
 };

@@ -5,10 +5,8 @@
 #include "Menu.h"
 #include "Palette.h"
 
-#include <Resources.h>
-
-Layout::Layout()
-    : tickImage (juce::ImageCache::getFromMemory (Resources::tick_png, Resources::tick_pngSize))
+Layout::Layout (const juce::Image& tickPicture)
+    : tickImage (tickPicture)
 {
     tick.setImage (tickImage);
     setColour (juce::PopupMenu::backgroundColourId, juce::Colours::transparentBlack);
@@ -51,9 +49,10 @@ void Layout::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& a
         return;
     }
 
-    // JUCE's item, with the product's tick image standing in for JUCE's tick mark.
-    juce::LookAndFeel_V2::drawPopupMenuItem (g, area, false, isActive, isHighlighted, false, hasSubMenu, text,
-                                             shortcutKeyText, isTicked ? &tick : nullptr, textColour);
+    // JUCE's item, with the tick picture standing in for JUCE's tick mark.
+    const bool pictured = tickImage.isValid();
+    juce::LookAndFeel_V2::drawPopupMenuItem (g, area, false, isActive, isHighlighted, isTicked && ! pictured, hasSubMenu,
+                                             text, shortcutKeyText, isTicked && pictured ? &tick : nullptr, textColour);
 }
 
 juce::Font Layout::getPopupMenuFont()

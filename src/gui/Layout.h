@@ -3,12 +3,13 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The look and feel of the editor's menus and popup menus: dark, rounded, no drop shadow, the
-// orange highlight, the product's tick image. Other widgets keep JUCE's default look and feel.
-// Every font named "Verdana" that it is asked for comes from the embedded typeface.
+// orange highlight, a tick picture (JUCE's tick mark without one). Other widgets keep JUCE's
+// default look and feel. Every font named "Verdana" that it is asked for comes from the
+// embedded typeface.
 class Layout : public juce::LookAndFeel_V1
 {
 public:
-    Layout();
+    explicit Layout (const juce::Image& tickPicture = {});
 
     juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
     std::unique_ptr<juce::DropShadower> createDropShadowerForComponent (juce::Component&) override { return nullptr; }

@@ -5,8 +5,6 @@
 #include "../events/Event.h"
 #include "../events/EventKinds.h"
 
-#include <Resources.h>
-
 namespace
 {
     constexpr int okButtonStyle = 3;   // normal and hovered pictures
@@ -14,11 +12,11 @@ namespace
     constexpr int titleBarHeight = 39;
 }
 
-MessageScreen::MessageScreen (ControlEditor& owner, int editorWidth, int editorHeight)
+MessageScreen::MessageScreen (ControlEditor& owner, int editorWidth, int editorHeight, const juce::Image& okPicture)
     : Control (owner),
       panelX ((editorWidth - panelWidth) / 2),
       panelY ((editorHeight - panelHeight) / 2),
-      okButton (owner, juce::ImageCache::getFromMemory (Resources::button_ok_png, Resources::button_ok_pngSize), okButtonStyle)
+      okButton (owner, okPicture, okButtonStyle)
 {
     setBounds (0, 0, editorWidth, editorHeight);
     setOpaque (false);

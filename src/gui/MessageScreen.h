@@ -12,7 +12,8 @@ public:
     static constexpr int panelWidth = 400;
     static constexpr int panelHeight = 280;
 
-    MessageScreen (ControlEditor& owner, int editorWidth, int editorHeight);
+    // The OK button's picture holds its normal and hovered frames, stacked.
+    MessageScreen (ControlEditor& owner, int editorWidth, int editorHeight, const juce::Image& okPicture);
 
     // The text before the first line feed is the title, the rest the body.
     void respond (const Event&) override;

@@ -58,9 +58,12 @@ namespace
                                "only play the original audio signal.";
     const char* const zoomTip = "Click and move mouse up/down to zoom oscilloscope.\n\n"
                                 "CTRL-click to set the oscilloscope's default zooming.";
+    const char* const showWaveTip = "Show current wave in waveform editor.";
 
-    // The curve buttons' column starts one group gap under the zoom icon, which sits 16 pixels down.
-    constexpr int curveButtonsX = 307, curveButtonsGap = 32;
+    // The layout names a knob by the point 9 pixels right of and 2 below its top-left corner.
+    const juce::Point<int> knobOffset { -9, -2 };
+    const juce::Point<int> zoomPosition { 307, 16 }, showWavePosition { 435, 34 };
+    constexpr int showWaveStyle = 4;                   // normal, hovered and pressed pictures
     constexpr int commandStyle = 0, toggleStyle = 1;   // grey icons; orange while on
 
     // A switch of the curve editor that a button flips and shows.
@@ -121,7 +124,7 @@ const juce::String AudioEditor::updateUrl =
     juce::String ("https://www.vostrelle.com/web_app.py?page_name=update&product=orvanta&version=") + JucePlugin_VersionString;
 
 AudioEditor::AudioEditor (AudioProcessor& owner)
-    : AudioEditorHelpers (owner)
+    : AudioEditorHelpers (owner, ProductArtwork::editor())
 {
     addMidiMenus (owner.getMidiPorts()->getMidiInputNames());
     addSpeedMenus();
@@ -130,7 +133,9 @@ AudioEditor::AudioEditor (AudioProcessor& owner)
     auto& visibleWaveSwitch = addVisibleWaveSwitch();
     addCurveEditor (owner);
     visibleWaveSwitch.toFront (false);   // it overlaps the curve editor
-    addCurveButtons (owner, curveButtonsGap + addZoom().getHeight());
+    // The curve buttons' column starts one group gap under the zoom icon.
+    const auto zoom = addZoom().getBounds();
+    addCurveButtons (owner, zoom.getBottomLeft().translated (0, ButtonRow::groupSpacing));
 
     addAboutScreen();
     addTipArea();
@@ -188,13 +193,16 @@ void AudioEditor::addWaveChoice()
 {
     addItems (addMenu (record (Parameters::usedWave), 371, 34, ProductArtwork::waveMenu(), {}),
               Parameters::stepNamesOf (Parameters::usedWave));
-    addButton().addAction ([this] { showCurrentWave(); });
+    addButton (showWavePosition.x, showWavePosition.y, ProductArtwork::showWaveButton(), showWaveStyle, showWaveTip)
+        .addAction ([this] { showCurrentWave(); });
 }
 
 void AudioEditor::addKnobs()
 {
-    addKnob (record (Parameters::speed), "Speed", 460, 35, formatLfoRate, {}, 0.5f);
-    addKnob (record (Parameters::mix), "Mix", 415, 213, formatPercent, mixTip, 1.0f);
+    const Knob::Strips strips { ProductArtwork::knob(), ProductArtwork::greyKnob() };
+    const auto speed = knobOffset + juce::Point<int> (460, 35), mix = knobOffset + juce::Point<int> (415, 213);
+    addKnob (record (Parameters::speed), "Speed", speed.x, speed.y, strips, formatLfoRate, {}, 0.5f);
+    addKnob (record (Parameters::mix), "Mix", mix.x, mix.y, strips, formatPercent, mixTip, 1.0f);
 }
 
 Switch& AudioEditor::addVisibleWaveSwitch()
@@ -226,13 +234,14 @@ void AudioEditor::addCurveEditor (AudioProcessor& owner)
 
 ButtonWithParameter& AudioEditor::addZoom()
 {
-    return addButtonWithParameter (Parameters::oscilloscopeZoom, (float) Parameters::defaultOscilloscopeZoom, zoomTip);
+    return addButtonWithParameter (Parameters::oscilloscopeZoom, zoomPosition.x, zoomPosition.y, ProductArtwork::zoomIcon(),
+                                   (float) Parameters::defaultOscilloscopeZoom, zoomTip);
 }
 
-void AudioEditor::addCurveButtons (AudioProcessor& owner, int top)
+void AudioEditor::addCurveButtons (AudioProcessor& owner, juce::Point<int> topLeft)
 {
     const auto& waveState = *owner.getWaveProcessor()->getWaveState();
-    auto& row = addToBackground (std::make_unique<ButtonRow> (*this), curveButtonsX, top);
+    auto& row = addToBackground (std::make_unique<ButtonRow> (*this), topLeft.x, topLeft.y);
 
     for (auto& b : curveButtons())
     {

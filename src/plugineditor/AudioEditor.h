@@ -40,7 +40,7 @@ private:
     Switch& addVisibleWaveSwitch();
     void addCurveEditor (AudioProcessor& owner);
     ButtonWithParameter& addZoom();
-    void addCurveButtons (AudioProcessor& owner, int top);
+    void addCurveButtons (AudioProcessor& owner, juce::Point<int> topLeft);
     void addAboutScreen();
     void addTipArea();
     void addUpdateLink();

@@ -6,6 +6,7 @@
 
 namespace
 {
+    constexpr int knobFrames = 121;
     constexpr int menuFrames = 4;       // normal, hovered, disabled, disabled and hovered
     constexpr int waveMenuFrames = 2;   // never disabled
 
@@ -13,6 +14,13 @@ namespace
     {
         return juce::ImageCache::getFromMemory (data, size);
     }
+}
+
+AudioEditorBase::Artwork ProductArtwork::editor()
+{
+    return { decode (Resources::background_png, Resources::background_pngSize),
+             decode (Resources::button_ok_png, Resources::button_ok_pngSize),
+             decode (Resources::tick_png, Resources::tick_pngSize) };
 }
 
 juce::Image ProductArtwork::about()
@@ -28,6 +36,16 @@ juce::Image ProductArtwork::companyLogo()
 juce::Image ProductArtwork::productLogo()
 {
     return decode (Resources::logo_product_highlight_png, Resources::logo_product_highlight_pngSize);
+}
+
+FilmStrip ProductArtwork::knob()
+{
+    return { decode (Resources::knob_png, Resources::knob_pngSize), knobFrames };
+}
+
+FilmStrip ProductArtwork::greyKnob()
+{
+    return { decode (Resources::knob_disabled_png, Resources::knob_disabled_pngSize), knobFrames };
 }
 
 FilmStrip ProductArtwork::wideMenu()
@@ -48,6 +66,16 @@ FilmStrip ProductArtwork::waveMenu()
 FilmStrip ProductArtwork::waveSwitch()
 {
     return { decode (Resources::switch_png, Resources::switch_pngSize), Switch::positionCount, FilmStrip::horizontal };
+}
+
+juce::Image ProductArtwork::showWaveButton()
+{
+    return decode (Resources::button_show_wave_png, Resources::button_show_wave_pngSize);
+}
+
+juce::Image ProductArtwork::zoomIcon()
+{
+    return decode (Resources::icon_zoom_png, Resources::icon_zoom_pngSize);
 }
 
 juce::Image ProductArtwork::deleteIcon()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../gui/AudioEditorBase.h"
 #include "../gui/FilmStrip.h"
 
 // The product's pictures, decoded from the PNGs compiled into the plug-in, and how its strips are
@@ -8,14 +9,20 @@
 class ProductArtwork
 {
 public:
+    static AudioEditorBase::Artwork editor();
     static juce::Image about();
     static juce::Image companyLogo();
     static juce::Image productLogo();
 
+    static FilmStrip knob();
+    static FilmStrip greyKnob();
     static FilmStrip wideMenu();
     static FilmStrip narrowMenu();
     static FilmStrip waveMenu();
     static FilmStrip waveSwitch();
+
+    static juce::Image showWaveButton();   // normal, hovered and pressed
+    static juce::Image zoomIcon();
 
     // The curve buttons' icons.
     static juce::Image deleteIcon();

@@ -80,7 +80,7 @@ TEST_F (Editor, TheProcessorsOpeningValuesNeverOverwriteAChangeReportedMeanwhile
     // A change applied while the editor opens is reported before the processor's opening value of it
     // reaches the mirror: the newer value stays, and the index is delivered once.
     editor.reset();
-    editor = std::make_unique<AudioEditorHelpers> (processor);
+    editor = std::make_unique<AudioEditorHelpers> (processor, GuiTestProcessor::artwork());
     addControl (GuiTestProcessor::continuous, "level");
     editor->queueParameterValue (GuiTestProcessor::continuous, 0.9f);
     editor->seedParameterValue (GuiTestProcessor::continuous, 0.1f);

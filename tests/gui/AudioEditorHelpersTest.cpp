@@ -16,15 +16,17 @@ namespace
     {
         GuiTestProcessor processor;
         std::unique_ptr<AudioEditorHelpers> editor = processor.openEditor();
+        const Knob::Strips knobStrips { { ControlTesting::picture (36, 72), 2 }, {} };   // 36 × 36 frames
 
         const ParameterRecord& record (int index) { return *processor.getParameterRecord (index); }
         bool onBackground (juce::Component& c) { return c.getParentComponent() == &editor->getBackground() && c.isVisible(); }
     };
 }
 
-TEST_F (Factories, AKnobSitsUpAndLeftOfItsPointWithItsNameValueAndTip)
+TEST_F (Factories, AKnobHasItsPlaceNameValueAndTip)
 {
-    auto& knob = editor->addKnob (record (GuiTestProcessor::continuous), "Mix", 415, 213, formatPercent, "the mix", 1.0f);
+    auto& knob = editor->addKnob (record (GuiTestProcessor::continuous), "Mix", 406, 211, knobStrips, formatPercent,
+                                  "the mix", 1.0f);
     EXPECT_EQ (knob.getBounds(), juce::Rectangle<int> (406, 211, 47, 57));
     EXPECT_TRUE (onBackground (knob));
     EXPECT_EQ (knob.getNameLabel()->getText(), "Mix");
@@ -36,7 +38,7 @@ TEST_F (Factories, AKnobSitsUpAndLeftOfItsPointWithItsNameValueAndTip)
     knob.resetToDefault();
     EXPECT_EQ (knob.getValueLabel()->getText(), "100%");
 
-    auto& unnamed = editor->addKnob (record (GuiTestProcessor::other), {}, 460, 35, formatLfoRate, {}, 0.5f);
+    auto& unnamed = editor->addKnob (record (GuiTestProcessor::other), {}, 451, 33, knobStrips, formatLfoRate, {}, 0.5f);
     EXPECT_EQ (unnamed.getNameLabel(), nullptr);
     EXPECT_FALSE (unnamed.hasTip());
     EXPECT_EQ (unnamed.getValueLabel()->getText(), "0.020Hz");
@@ -59,16 +61,17 @@ TEST_F (Factories, AMenuShowsItsFirstItemInTheEditorsLookAndFeel)
     EXPECT_EQ (menu.getText(), "Wave 2");
 }
 
-TEST_F (Factories, TheZoomIconAndTheShowWaveButtonHaveTheirPlaces)
+TEST_F (Factories, AnIconWithAParameterAndAPlainButtonHaveTheirPlacesAndTips)
 {
-    auto& zoom = editor->addButtonWithParameter (GuiTestProcessor::continuous, 0.25f, "zoom");
+    auto& zoom = editor->addButtonWithParameter (GuiTestProcessor::continuous, 307, 16, ControlTesting::picture (19, 19),
+                                                 0.25f, "zoom");
     EXPECT_EQ (zoom.getBounds(), juce::Rectangle<int> (307, 16, 19, 19));
     EXPECT_EQ (zoom.getFace().getBounds(), zoom.getLocalBounds());
     EXPECT_TRUE (onBackground (zoom));
     zoom.resetToDefault();
     EXPECT_EQ (zoom.getCurrentValue(), 0.25f);
 
-    auto& showWave = editor->addButton();
+    auto& showWave = editor->addButton (435, 34, ControlTesting::picture (17, 48), 4, "Show current wave in waveform editor.");
     EXPECT_EQ (showWave.getBounds(), juce::Rectangle<int> (435, 34, 17, 16));
     EXPECT_EQ (showWave.getTip(), "Show current wave in waveform editor.");
     EXPECT_TRUE (onBackground (showWave));

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "ControlTesting.h"
 #include "gui/AudioEditorHelpers.h"
 #include "processor/AudioProcessorBase.h"
 
 #include <memory>
 
 // A processor of six parameters for the editor's tests: 0 has 2 steps, 1 has 3, 2 and 4 are
-// continuous, 3 is a placeholder, 5 has 10 steps. Its editor is the framework's, started with the tip "tip".
+// continuous, 3 is a placeholder, 5 has 10 steps. Its editor is the framework's on pictures drawn
+// for the tests, started with the tip "tip".
 class GuiTestProcessor : public AudioProcessorBase
 {
 public:
@@ -36,6 +38,13 @@ public:
         drainParameterQueueAt (juce::Time::getApproximateMillisecondCounter() + 2 * guiHoldMs);
     }
 
+    // A 525 × 633 background, a 54 × 19 OK button of two frames and a 10 × 10 tick.
+    static AudioEditorBase::Artwork artwork()
+    {
+        using ControlTesting::picture;
+        return { picture (525, 633), picture (54, 38), picture (10, 10) };
+    }
+
     std::unique_ptr<AudioEditorHelpers> openEditor()
     {
         return std::unique_ptr<AudioEditorHelpers> (static_cast<AudioEditorHelpers*> (createEditor()));
@@ -44,7 +53,7 @@ public:
 protected:
     std::unique_ptr<juce::AudioProcessorEditor> createProductEditor() override
     {
-        auto editor = std::make_unique<AudioEditorHelpers> (*this);
+        auto editor = std::make_unique<AudioEditorHelpers> (*this, artwork());
         editor->start ("tip");
         return editor;
     }

@@ -1,5 +1,6 @@
 // The look and feel of menus and popup menus, and the fonts it serves.
 
+#include "ControlTesting.h"
 #include "gui/Font.h"
 #include "gui/Layout.h"
 #include "gui/Palette.h"
@@ -46,12 +47,18 @@ TEST (Layout, PopupItemsAreEighteenHighAndAsWideAsTheirTextPlusTheMargin)
 
 TEST (Layout, ATickedItemShowsTheTickImageNotJucesTickMark)
 {
-    Layout layout;
+    juce::Image tick (juce::Image::ARGB, 10, 10, false);
+    tick.clear (tick.getBounds(), Palette::highlight);
+    Layout layout (tick);
     EXPECT_EQ (layout.getTickImage().getBounds(), juce::Rectangle<int> (0, 0, 10, 10));
 
-    // The tick image's stroke is the only place the orange highlight appears, fully opaque.
+    // The tick image is the only place the orange highlight appears, fully opaque.
     EXPECT_TRUE (containsColour (drawItem (layout, true), Palette::highlight));
     EXPECT_FALSE (containsColour (drawItem (layout, false), Palette::highlight));
+
+    Layout withoutTick;
+    EXPECT_FALSE (ControlTesting::samePixels (drawItem (withoutTick, true), {}, drawItem (withoutTick, false), {}, 120, 18))
+        << "JUCE's tick mark";
 }
 
 TEST (Layout, AnyVerdanaItIsAskedForComesFromTheEmbeddedFace)
