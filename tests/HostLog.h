@@ -1,6 +1,6 @@
 #pragma once
 
-// What the host hears of some parameters, in order: "begin 2", "2=0.5", "end 2".
+// What the host hears of some parameters, or of all, in order: "begin 2", "2=0.5", "end 2".
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -13,6 +13,12 @@ struct HostLog : juce::AudioProcessorParameter::Listener
     {
         for (const int i : indices)
             processor.getParameters()[i]->addListener (this);
+    }
+
+    explicit HostLog (juce::AudioProcessor& p) : processor (p)
+    {
+        for (auto* parameter : processor.getParameters())
+            parameter->addListener (this);
     }
 
     ~HostLog() override

@@ -1,8 +1,10 @@
 // The product's window on a real processor: where every control sits, which controls the speed
-// type and the MIDI choices enable, the show-current-wave button and the curve buttons.
+// type and the MIDI choices enable, the show-current-wave button, the curve buttons, and the host
+// gestures its controls' writes sit in.
 
 #include "../MessageLoop.h"
 #include "../gui/ControlTesting.h"
+#include "../HostLog.h"
 #include "events/EventKinds.h"
 #include "gui/AudioControl.h"
 #include "gui/Button.h"
@@ -27,11 +29,20 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <set>
 #include <utility>
 
 namespace
 {
     using Parameters = ParameterLayout;
+
+    juce::Component* findControl (AudioEditorBase& editor, int index)
+    {
+        for (auto* child : editor.getBackground().getChildren())
+            if (auto* control = dynamic_cast<AudioControl*> (child); control != nullptr && control->getParameterIndex() == index)
+                return child;
+        return nullptr;
+    }
 
     struct AudioEditorTest : testing::Test
     {
@@ -50,13 +61,7 @@ namespace
             return found;
         }
 
-        juce::Component* controlOf (int index)
-        {
-            for (auto* child : editor->getBackground().getChildren())
-                if (auto* control = dynamic_cast<AudioControl*> (child); control != nullptr && control->getParameterIndex() == index)
-                    return child;
-            return nullptr;
-        }
+        juce::Component* controlOf (int index) { return findControl (*editor, index); }
 
         Menu& menuOf (int index) { return dynamic_cast<Menu&> (*controlOf (index)); }
 
@@ -460,4 +465,84 @@ TEST_F (CurveButtons, TheTogglesFlipTheirSwitchAndFollowItWhenTheCurveEditorFlip
     rig.view = rig.findView();
     EXPECT_FALSE (button (stepsButton).getToggleState());
     EXPECT_TRUE (button (snapButton).getToggleState());
+}
+
+//==============================================================================
+namespace
+{
+    // The parameters whose values the host heard.
+    std::set<int> writtenIn (const std::vector<juce::String>& entries)
+    {
+        std::set<int> written;
+
+        for (const auto& entry : entries)
+            if (entry.containsChar ('='))
+                written.insert (entry.getIntValue());
+
+        return written;
+    }
+
+    // The curve buttons' prepared window, with the host listening to every parameter.
+    struct HostGestures : CurveButtons
+    {
+        HostLog host { rig.processor };
+
+        template <typename Type>
+        Type& control (int index) { return dynamic_cast<Type&> (*findControl (*rig.editor, index)); }
+    };
+}
+
+TEST_F (HostGestures, AMenuChoiceASwitchClickAWheelTurnAndACurveCommandWriteOnlyInsideOneGesturePerParameter)
+{
+    auto& menu = control<Menu> (Parameters::speedType);
+    auto& waveSwitch = control<Switch> (Parameters::visibleWave);
+    auto& knob = control<Knob> (Parameters::mix);
+    const auto only = [] (int parameter) { return [parameter] (int index) { return index == parameter; }; };
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> act;
+        std::function<bool (int)> mayWrite;
+    } cases[] = {
+        { "Sine", [&] { click (sineButton); },
+          [] (int index) { return Parameters::isPointParameter (index) && Parameters::pointAt (index).wave == visible; } },
+        { "a menu choice", [&] {
+              menu.setSelectedId (Parameters::hertzSynced + 1);   // notifies on the message loop, as a pick does
+              pumpMessagesUntil ([&] { return ! host.entries.empty(); });
+          }, only (Parameters::speedType) },
+        // Position 6 of the switch: 15 pixels a position.
+        { "a switch click", [&] { WaveControlTesting::Mouse (waveSwitch).click ({ 8, 6 * 15 + 5 }); }, only (Parameters::visibleWave) },
+        { "a wheel turn", [&] { knob.mouseWheelMove (ControlTesting::mouseAt (knob, { 20, 20 }), { 0.0f, -0.5f, false, false, false }); },
+          only (Parameters::mix) },
+    };
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        host.entries.clear();
+        c.act();
+        const auto written = writtenIn (host.entries);
+        EXPECT_FALSE (written.empty());
+
+        for (const int index : written)
+        {
+            SCOPED_TRACE (Parameters::nameOf (index));
+            EXPECT_TRUE (c.mayWrite (index));
+            EXPECT_TRUE (host.writesSitInGestures (index));
+            EXPECT_EQ (host.count ("begin " + juce::String (index)), 1);
+        }
+    }
+}
+
+// One edit in the host, not scattered ones: no gesture of the command ends before its last write.
+TEST_F (HostGestures, ACurveCommandKeepsTheGesturesOfAllItsParametersOpenUntilItEnds)
+{
+    click (sineButton);
+    const auto firstEnd = std::find_if (host.entries.begin(), host.entries.end(),
+                                        [] (const juce::String& e) { return e.startsWith ("end "); });
+
+    EXPECT_TRUE (std::all_of (firstEnd, host.entries.end(), [] (const juce::String& e) { return e.startsWith ("end "); }))
+        << "a gesture ended before the command's last write";
+    EXPECT_GT (std::count_if (host.entries.begin(), firstEnd, [] (const juce::String& e) { return e.startsWith ("begin "); }), 1);
 }
