@@ -33,7 +33,7 @@ bool LinkOpener::open (const juce::URL& url)
     stopWaiting();
 
     // Everything the children use is made before the fork: after it only exec-safe calls.
-    std::vector<std::string> words { "/bin/sh", "-c", script, "orvanta-link", url.toString (true).toStdString() };
+    std::vector<std::string> words { "/bin/sh", "-c", script, "link-opener", url.toString (true).toStdString() };
     for (const auto& o : openers)
         words.push_back (o.toStdString());
 
