@@ -1,7 +1,7 @@
 #include "WebLink.h"
 
-WebLink::WebLink (const juce::String& text, const juce::URL& url, LinkOpener::Failure whenNoBrowserStarted)
-    : juce::HyperlinkButton (text, url), opener (std::move (whenNoBrowserStarted))
+WebLink::WebLink (const juce::String& buttonText, const juce::URL& address, LinkOpener::Failure whenNoBrowserStarted)
+    : juce::HyperlinkButton (buttonText, address), opener (std::move (whenNoBrowserStarted))
 {
 }
 

@@ -8,12 +8,13 @@
 class WebLink : public juce::HyperlinkButton
 {
 public:
-    WebLink (const juce::String& text, const juce::URL&, LinkOpener::Failure whenNoBrowserStarted);
+    WebLink (const juce::String& buttonText, const juce::URL&, LinkOpener::Failure whenNoBrowserStarted);
 
     const LinkOpener& getOpener() const noexcept { return opener; }
 
 private:
     void clicked() override;
+    void clicked (const juce::ModifierKeys&) override { clicked(); }
 
     LinkOpener opener;
 };

@@ -18,7 +18,9 @@ TEST (WaveCommands, EveryCommandHasOneRowAndTheButtonsFineCommandsAreRowsToo)
         EXPECT_EQ (row.transform == nullptr, WaveCommands::restoresHistory (id)) << (int) id;
 
         if (row.fine)
+        {
             EXPECT_EQ (WaveCommands::of (*row.fine).id, *row.fine);
+        }
     }
 
     EXPECT_EQ (WaveCommands::of (M::TimeLater).fine, M::TimeLaterFine);
@@ -50,7 +52,9 @@ TEST (WaveCommands, KeysFindTheirCommandWithOrWithoutShift)
         ASSERT_EQ (row != nullptr, c.command.has_value()) << c.key.getTextDescription();
 
         if (row != nullptr)
+        {
             EXPECT_EQ (row->id, *c.command) << c.key.getTextDescription();
+        }
     }
 }
 

@@ -318,9 +318,14 @@ TEST_F (WaveControlSelection, EveryCommandIsOneUndoStep)
         EXPECT_FALSE (WaveHistory::equal (points(), before)) << (int) command;
 
         if (command == WaveModifier::Randomize)
+        {
             EXPECT_EQ (usedPoints(), 5);
+        }
+
         if (command == WaveModifier::ShapeTriangle)
+        {
             EXPECT_EQ (usedPoints(), 2);
+        }
 
         view.modify (WaveModifier::Undo);
         EXPECT_TRUE (WaveHistory::equal (points(), before)) << (int) command;
