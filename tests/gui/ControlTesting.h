@@ -1,8 +1,9 @@
 #pragma once
 
-// What the control tests share: synthesized mouse events, pictures made on the spot, and a
-// listener to the texts posted on the editor's dispatcher.
+// What the control tests share: pictures made on the spot and a listener to the texts posted on
+// the editor's dispatcher. Mouse events come from the tests' one Mouse (MouseTesting.h).
 
+#include "../MouseTesting.h"
 #include "events/Event.h"
 #include "events/EventResponder.h"
 #include "events/EventDispatcherGui.h"
@@ -13,15 +14,6 @@
 
 namespace ControlTesting
 {
-    inline juce::MouseEvent mouseAt (juce::Component& c, juce::Point<int> at, juce::ModifierKeys mods = {},
-                                     juce::Component* originator = nullptr)
-    {
-        const auto now = juce::Time::getCurrentTime();
-        auto* from = originator != nullptr ? originator : &c;
-        return { juce::Desktop::getInstance().getMainMouseSource(), at.toFloat(), mods,
-                 juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, &c, from, now, at.toFloat(), now, 1, false };
-    }
-
     // An opaque picture whose pixels all differ (up to 256 wide and 32768 high), so a drawn part
     // matches only the place it was cut from; seed 1 gives another picture of the same size.
     inline juce::Image picture (int width, int height, int seed = 0)

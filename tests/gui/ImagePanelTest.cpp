@@ -16,12 +16,7 @@ namespace
         GuiTestProcessor processor;
         std::unique_ptr<AudioEditorHelpers> editor = processor.openEditor();
 
-        juce::MouseEvent click (juce::Component& c) const
-        {
-            const auto now = juce::Time::getCurrentTime();
-            return { juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                     &c, &c, now, {}, now, 1, false };
-        }
+        juce::MouseEvent click (juce::Component& c) const { return Mouse::eventAt (c, {}); }
     };
 }
 

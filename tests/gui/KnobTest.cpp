@@ -85,7 +85,7 @@ TEST_F (KnobTest, LabelsSitUnderTheFrameAndTheValueTextFollowsTheValue)
     EXPECT_EQ (knob.getValueLabel()->getBounds(), juce::Rectangle<int> (0, 47, 47, 10));
     EXPECT_EQ (knob.getValueLabel()->getText(), "25%");
 
-    knob.mouseDoubleClick (mouseAt (knob, { 5, 5 }));
+    knob.mouseDoubleClick (Mouse::eventAt (knob, { 5, 5 }));
     EXPECT_EQ (knob.getValueLabel()->getText(), "50%");   // reset to the default
 }
 
@@ -107,9 +107,9 @@ TEST_F (KnobTest, ValueColoursFollowHoverAndEnablement)
     {
         knob.setEnabled (c.enabled);
         if (c.hovered)
-            knob.mouseEnter (mouseAt (knob, { 20, 20 }));
+            knob.mouseEnter (Mouse::eventAt (knob, { 20, 20 }));
         else
-            knob.mouseExit (mouseAt (knob, { 20, 20 }));
+            knob.mouseExit (Mouse::eventAt (knob, { 20, 20 }));
 
         EXPECT_EQ (valueColour(), c.value) << c.enabled << c.hovered;
         EXPECT_EQ (knob.getNameLabel()->findColour (juce::Label::textColourId), c.name) << c.enabled << c.hovered;

@@ -82,7 +82,7 @@ TEST_F (MenuTest, TheFrameFollowsHoverAndEnablementAndTheTextDimsWhenDisabled)
     {
         auto& menu = *c.menu;
         menu.setEnabled (c.enabled);
-        c.hovered ? menu.mouseEnter (mouseAt (menu, { 3, 3 })) : menu.mouseExit (mouseAt (menu, { 3, 3 }));
+        c.hovered ? menu.mouseEnter (Mouse::eventAt (menu, { 3, 3 })) : menu.mouseExit (Mouse::eventAt (menu, { 3, 3 }));
 
         EXPECT_EQ (menu.getFrameIndex(), c.frame) << c.enabled << c.hovered;
         const int h = menu.getHeight();
@@ -119,7 +119,7 @@ TEST_F (MenuTest, AStripItCannotUseGivesAMenuOfNoSizeThatDrawsNoFrame)
     {
         Menu broken (*editor, GuiTestProcessor::tenSteps, { image, frames });
         broken.setLookAndFeel (&editor->getLayout());
-        broken.mouseEnter (mouseAt (broken, { 1, 1 }));
+        broken.mouseEnter (Mouse::eventAt (broken, { 1, 1 }));
         broken.setEnabled (false);
         EXPECT_TRUE (broken.getBounds().isEmpty());
         EXPECT_TRUE (broken.getFrameBounds().isEmpty());

@@ -1,6 +1,7 @@
 // Drags, SHIFT, CTRL-click, double-click and the wheel, with synthesized JUCE mouse events and a
 // pointer that records where the control puts it.
 
+#include "../MouseTesting.h"
 #include "GuiTestProcessor.h"
 #include "gui/MouseMovable.h"
 #include "gui/Pointer.h"
@@ -51,10 +52,7 @@ namespace
 
         juce::MouseEvent event (juce::Point<int> at, juce::ModifierKeys mods, int clicks = 1) const
         {
-            const auto now = juce::Time::getCurrentTime();
-            return { juce::Desktop::getInstance().getMainMouseSource(), at.toFloat(), mods,
-                     juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, knob, knob, now,
-                     anchor.toFloat(), now, clicks, false };
+            return Mouse::eventOn (*knob, at, mods.getRawFlags(), anchor, clicks);
         }
 
         static juce::ModifierKeys left (int extra = 0) { return juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier | extra); }

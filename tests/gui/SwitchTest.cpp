@@ -21,7 +21,7 @@ namespace
         LoggingControl& listener = editor->addToBackground (
             std::make_unique<LoggingControl> (*editor, GuiTestProcessor::tenSteps, log, "ten"), 0, 0);
 
-        juce::MouseEvent at (int x, int y) { return mouseAt (picker, { x, y }, juce::ModifierKeys::leftButtonModifier); }
+        juce::MouseEvent at (int x, int y) { return Mouse::eventAt (picker, { x, y }, juce::ModifierKeys::leftButtonModifier); }
     };
 }
 
@@ -66,7 +66,7 @@ TEST_F (SwitchTest, AStripItCannotUseGivesASwitchThatDrawsNothing)
     {
         Switch broken (*editor, GuiTestProcessor::tenSteps, unusable);
         EXPECT_TRUE (broken.getBounds().isEmpty());
-        broken.mouseUp (mouseAt (broken, { 0, 0 }));
+        broken.mouseUp (Mouse::eventAt (broken, { 0, 0 }));
         broken.stepChanged (4);
         EXPECT_TRUE (log.empty());
     }

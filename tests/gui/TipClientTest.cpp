@@ -39,7 +39,7 @@ namespace
         // listen to nested components.
         std::vector<juce::String> enter (juce::Component& c, bool entering = true)
         {
-            const auto e = mouseAt (c, { 1, 1 });
+            const auto e = Mouse::eventAt (c, { 1, 1 });
             for (auto* at = &c; at != nullptr; at = at->getParentComponent())
                 if (auto* control = dynamic_cast<Control*> (at); control != nullptr && control->getTipClient() != nullptr)
                     entering ? control->getTipClient()->mouseEnter (e) : control->getTipClient()->mouseExit (e);

@@ -282,9 +282,9 @@ namespace
 
         Button& button (int which) const { return dynamic_cast<Button&> (*row()->getChildComponent (which)); }
 
-        void click (int which, int mods = WaveControlTesting::Mouse::left)
+        void click (int which, int mods = Mouse::left)
         {
-            WaveControlTesting::Mouse mouse { button (which) };
+            Mouse mouse { button (which) };
             mouse.click (button (which).getLocalBounds().getCentre(), mods);
         }
 
@@ -373,15 +373,15 @@ TEST_F (CurveButtons, DeleteClearsOnlyTheVisibleWaveAndUndoAndRedoTakeItBackAndA
 
 TEST_F (CurveButtons, EarlierAndLaterMoveTheWholeWaveAndShiftMovesItFinely)
 {
-    const auto shift = WaveControlTesting::Mouse::left | WaveControlTesting::Mouse::shift;
+    const auto shift = Mouse::left | Mouse::shift;
     const struct
     {
         const char* what;
         int button, mods, delta;
     } cases[] = {
-        { "earlier", earlierButton, WaveControlTesting::Mouse::left, -512 },
+        { "earlier", earlierButton, Mouse::left, -512 },
         { "earlier, SHIFT", earlierButton, shift, -32 },
-        { "later", laterButton, WaveControlTesting::Mouse::left, 512 },
+        { "later", laterButton, Mouse::left, 512 },
         { "later, SHIFT", laterButton, shift, 32 },
     };
 
@@ -512,8 +512,8 @@ TEST_F (HostGestures, AMenuChoiceASwitchClickAWheelTurnAndACurveCommandWriteOnly
               pumpMessagesUntil ([&] { return ! host.entries.empty(); });
           }, only (Parameters::speedType) },
         // Position 6 of the switch: 15 pixels a position.
-        { "a switch click", [&] { WaveControlTesting::Mouse (waveSwitch).click ({ 8, 6 * 15 + 5 }); }, only (Parameters::visibleWave) },
-        { "a wheel turn", [&] { knob.mouseWheelMove (ControlTesting::mouseAt (knob, { 20, 20 }), { 0.0f, -0.5f, false, false, false }); },
+        { "a switch click", [&] { Mouse (waveSwitch).click ({ 8, 6 * 15 + 5 }); }, only (Parameters::visibleWave) },
+        { "a wheel turn", [&] { knob.mouseWheelMove (Mouse::eventAt (knob, { 20, 20 }), { 0.0f, -0.5f, false, false, false }); },
           only (Parameters::mix) },
     };
 

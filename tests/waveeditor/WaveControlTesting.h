@@ -9,6 +9,7 @@
 #include "gui/AudioEditorBase.h"
 #include "processor/AudioProcessor.h"
 #include "processor/ParameterLayout.h"
+#include "../MouseTesting.h"
 #include "waveeditor/Selection.h"
 #include "waveeditor/WaveControl.h"
 #include "waveeditor/WaveGeometry.h"
@@ -133,56 +134,5 @@ namespace WaveControlTesting
         void moveTo (juce::Point<int> screenPosition) override { moves.push_back (screenPosition); }
         int displayHeightAt (juce::Point<int>) const override { return 1080; }
         std::vector<juce::Point<int>> moves;
-    };
-
-    // A mouse over one component: each press starts a drag that the next moves and releases refer
-    // to, as JUCE's own events do.
-    struct Mouse
-    {
-        static constexpr auto left = juce::ModifierKeys::leftButtonModifier;
-        static constexpr auto right = juce::ModifierKeys::rightButtonModifier;
-        static constexpr auto shift = juce::ModifierKeys::shiftModifier;
-        static constexpr auto ctrl = juce::ModifierKeys::ctrlModifier;
-        static constexpr auto alt = juce::ModifierKeys::altModifier;
-
-        explicit Mouse (juce::Component& target) : component (target) {}
-
-        juce::MouseEvent event (juce::Point<int> at, int mods) const
-        {
-            const auto now = juce::Time::getCurrentTime();
-            return { juce::Desktop::getInstance().getMainMouseSource(), at.toFloat(), juce::ModifierKeys (mods),
-                     juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, &component, &component, now,
-                     downAt.toFloat(), now, clicks, at != downAt };
-        }
-
-        void press (juce::Point<int> at, int mods = left, int numberOfClicks = 1)
-        {
-            downAt = at;
-            clicks = numberOfClicks;
-            component.mouseDown (event (at, mods));
-        }
-
-        void drag (juce::Point<int> at, int mods = left) { component.mouseDrag (event (at, mods)); }
-        void release (juce::Point<int> at, int mods = left) { component.mouseUp (event (at, mods)); }
-        void move (juce::Point<int> at, int mods = 0) { component.mouseMove (event (at, mods)); }
-
-        void click (juce::Point<int> at, int mods = left)
-        {
-            press (at, mods);
-            release (at, mods);
-        }
-
-        // Two clicks as JUCE delivers them: the second press counts 2, then the double-click.
-        void doubleClick (juce::Point<int> at)
-        {
-            click (at);
-            press (at, left, 2);
-            component.mouseDoubleClick (event (at, left));
-            release (at);
-        }
-
-        juce::Component& component;
-        juce::Point<int> downAt;
-        int clicks = 1;
     };
 }
