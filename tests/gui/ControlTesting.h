@@ -15,13 +15,13 @@
 namespace ControlTesting
 {
     // An opaque picture whose pixels all differ (up to 256 wide and 32768 high), so a drawn part
-    // matches only the place it was cut from; seed 1 gives another picture of the same size.
-    inline juce::Image picture (int width, int height, int seed = 0)
+    // matches only the place it was cut from; variant 1 gives another picture of the same size.
+    inline juce::Image picture (int width, int height, int variant = 0)
     {
         juce::Image image (juce::Image::ARGB, width, height, false);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                image.setPixelAt (x, y, juce::Colour ((juce::uint8) y, (juce::uint8) ((y >> 8) + 128 * seed), (juce::uint8) x));
+                image.setPixelAt (x, y, juce::Colour ((juce::uint8) y, (juce::uint8) ((y >> 8) + 128 * variant), (juce::uint8) x));
         return image;
     }
 
