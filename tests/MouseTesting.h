@@ -3,7 +3,23 @@
 // The tests' one mouse: synthesized JUCE mouse events on a component, alone or as presses, drags
 // and releases that refer to their press as JUCE's own do.
 
+#include "gui/Pointer.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <vector>
+
+// Records where drags put the pointer instead of moving the desktop's.
+struct RecordingPointer : Pointer
+{
+    explicit RecordingPointer (int displayHeight = 1080) : height (displayHeight) {}
+
+    void moveTo (juce::Point<int> screenPosition) override { moves.push_back (screenPosition); }
+    int displayHeightAt (juce::Point<int>) const override { return height; }
+
+    int height;
+    std::vector<juce::Point<int>> moves;
+};
 
 // A mouse over one component: each press starts a drag that the next moves and releases refer
 // to, as JUCE's own events do.

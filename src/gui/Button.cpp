@@ -51,6 +51,7 @@ int Button::frameCountOf (int buttonStyle) noexcept
 Button::Button (ControlEditor& owner, const juce::Image& picture, int buttonStyle)
     : juce::DrawableButton ({}, juce::DrawableButton::ImageRaw), Control (owner)
 {
+    keepOffKeyboardFocus (*this);
     setColour (juce::DrawableButton::backgroundColourId, juce::Colours::transparentBlack);
     setColour (juce::DrawableButton::backgroundOnColourId, juce::Colours::transparentBlack);
     setClickingTogglesState (togglesOf (buttonStyle));

@@ -19,6 +19,12 @@ juce::Component& Control::getComponent()
     return *component;
 }
 
+void Control::keepOffKeyboardFocus (juce::Component& c)
+{
+    c.setWantsKeyboardFocus (false);
+    c.setMouseClickGrabsKeyboardFocus (false);
+}
+
 void Control::setTip (const juce::String& text)
 {
     if (tipClient == nullptr)

@@ -21,6 +21,10 @@ public:
     // The control's own component, found once by a cross-cast.
     juce::Component& getComponent();
 
+    // A control that is no text field never takes the keyboard focus, by a click or by tabbing:
+    // the keys stay with the one component that wants them (the curve editor).
+    static void keepOffKeyboardFocus (juce::Component&);
+
     // An empty tip creates nothing; once there is a tip, an empty one silences it.
     void setTip (const juce::String& text);
     bool hasTip() const noexcept { return tipClient != nullptr; }

@@ -1,12 +1,13 @@
 #include "CursorHider.h"
 
-void CursorHider::hide()
+void CursorHider::hide (juce::Component& pressed)
 {
     if (hidden)
         return;
 
-    saved = owner.getMouseCursor();
-    owner.setMouseCursor (juce::MouseCursor::NoCursor);
+    target = &pressed;
+    saved = pressed.getMouseCursor();
+    pressed.setMouseCursor (juce::MouseCursor::NoCursor);
     hidden = true;
 }
 
@@ -15,6 +16,8 @@ void CursorHider::restore()
     if (! hidden)
         return;
 
-    owner.setMouseCursor (saved);
+    if (target != nullptr)
+        target->setMouseCursor (saved);
+
     hidden = false;
 }

@@ -96,6 +96,7 @@ juce::Label* Layout::createComboBoxTextBox (juce::ComboBox&)
 {
     auto* label = new Label (1, {});
     label->setJustificationType (juce::Justification::centredLeft);
+    label->setBorderSize ({ 1, 5, 1, 5 });   // JUCE's own label inset, which the menus are designed with
     return label;
 }
 

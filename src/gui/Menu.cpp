@@ -6,6 +6,7 @@
 Menu::Menu (AudioEditorBase& owner, int index, FilmStrip frames)
     : AudioControl (owner, index), juce::ComboBox ("Menu"), strip (std::move (frames))
 {
+    keepOffKeyboardFocus (*this);
     jassert (strip.isValid());
 
     if (strip.isValid())
@@ -74,6 +75,12 @@ void Menu::update()
     frameIndex = strip.isValid() ? (hovering ? 1 : 0) + (enabled ? 0 : disabledFrames) : 0;
     setColour (juce::ComboBox::textColourId, enabled ? Palette::lightText : Palette::dimText);
     repaint();
+}
+
+void Menu::lookAndFeelChanged()
+{
+    juce::ComboBox::lookAndFeelChanged();
+    keepOffKeyboardFocus (*this);   // the combo box asks for the focus again with every look
 }
 
 void Menu::paint (juce::Graphics& g)

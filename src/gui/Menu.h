@@ -23,6 +23,7 @@ public:
     void mouseEnter (const juce::MouseEvent&) override;
     void mouseExit (const juce::MouseEvent&) override;
     void enablementChanged() override;
+    void lookAndFeelChanged() override;
     void paint (juce::Graphics&) override;
 
     const juce::Image& getImage() const noexcept { return strip.getImage(); }

@@ -11,12 +11,13 @@ namespace
 MouseMovable::MouseMovable (AudioEditorBase& owner, int index, float defaultValueToUse)
     : AudioControl (owner, index), defaultValue (defaultValueToUse)
 {
+    keepOffKeyboardFocus (*this);
 }
 
 void MouseMovable::mouseDown (const juce::MouseEvent& e)
 {
     beginGesture();
-    cursorHider.hide();
+    cursorHider.hide (pressedComponent (e));
 
     if (e.mods.isCtrlDown())
         resetToDefault();
@@ -32,7 +33,7 @@ void MouseMovable::mouseDrag (const juce::MouseEvent& e)
     if (! e.mods.isLeftButtonDown() && ! e.mods.isRightButtonDown())
         return;
 
-    cursorHider.hide();
+    cursorHider.hide (pressedComponent (e));
 
     // Switching between coarse and fine starts afresh from the anchor, so the value never jumps.
     if (fineMode != e.mods.isShiftDown())
@@ -77,8 +78,29 @@ void MouseMovable::mouseDoubleClick (const juce::MouseEvent&)
     resetToDefault();
 }
 
+juce::Component& MouseMovable::pressedComponent (const juce::MouseEvent& e)
+{
+    return e.eventComponent != nullptr && isParentOf (e.eventComponent) ? *e.eventComponent : *this;
+}
+
+float MouseMovable::notches (const juce::MouseWheelDetails& wheel) noexcept
+{
+   #if JUCE_LINUX
+    // JUCE on Linux reports a notch as 50/256; the wheel steps below are made for 120/256.
+    constexpr float notchScale = 120.0f / 50.0f;
+   #else
+    constexpr float notchScale = 1.0f;
+   #endif
+    return wheel.deltaY * notchScale;
+}
+
 void MouseMovable::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
+    // Over a child the event comes twice: as its listener, and passed up by the child. The second,
+    // addressed to this control, is the one.
+    if (e.eventComponent != this)
+        return;
+
     const float unit = e.mods.isCtrlDown() ? dragStep * 25.0f : e.mods.isShiftDown() ? fineDragStep * 5.0f : dragStep * 5.0f;
-    setValue (juce::jlimit (0.0f, 1.0f, currentValue + wheel.deltaY * unit));
+    setValue (juce::jlimit (0.0f, 1.0f, currentValue + notches (wheel) * unit));
 }

@@ -30,6 +30,10 @@ public:
 
 private:
     static juce::Point<int> screenPoint (const juce::MouseEvent& e) { return e.getScreenPosition(); }
+    // This control, or the child of it that took the press.
+    juce::Component& pressedComponent (const juce::MouseEvent&);
+    // Wheel notches turned, the same on every platform.
+    static float notches (const juce::MouseWheelDetails&) noexcept;
     void rebase (float value);
 
     const float defaultValue;

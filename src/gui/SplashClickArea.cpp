@@ -5,6 +5,7 @@
 SplashClickArea::SplashClickArea (ControlEditor& owner, const juce::Image& litPicture, Splash& splash)
     : Control (owner), target (splash), image (litPicture)
 {
+    keepOffKeyboardFocus (*this);
     setSize (image.getWidth(), image.getHeight());
     setTip ("Click for additional information.");
 }

@@ -5,6 +5,7 @@
 Switch::Switch (AudioEditorBase& owner, int index, FilmStrip frames)
     : AudioControl (owner, index), strip (std::move (frames))
 {
+    keepOffKeyboardFocus (*this);
     const bool usable = strip.getFrameCount() == positionCount && strip.getFrameHeight() >= positionCount;
     jassert (usable);
 

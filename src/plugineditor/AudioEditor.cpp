@@ -140,10 +140,20 @@ AudioEditor::AudioEditor (AudioProcessor& owner)
     addAboutScreen();
     addTipArea();
     addUpdateLink();
+    addMouseListener (this, true);
     start (defaultTipText());
 }
 
-AudioEditor::~AudioEditor() = default;
+AudioEditor::~AudioEditor()
+{
+    removeMouseListener (this);
+}
+
+void AudioEditor::mouseDown (const juce::MouseEvent&)
+{
+    if (curveEditor->isShowing() && ! curveEditor->hasKeyboardFocus (false))
+        curveEditor->grabKeyboardFocus();
+}
 
 const juce::String& AudioEditor::defaultTipText()
 {

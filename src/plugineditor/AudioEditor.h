@@ -28,6 +28,10 @@ public:
     // The product's name without the figures 2 and 3, its version and where to find more.
     static const juce::String& defaultTipText();
 
+    // A press anywhere in the window gives the keys back to the curve editor: no other control
+    // takes them, so arrows, Delete and Backspace always act on the visible wave.
+    void mouseDown (const juce::MouseEvent&) override;
+
 private:
     const ParameterRecord& record (int index) const;
     // The step of a stepped parameter in the editor's mirror.

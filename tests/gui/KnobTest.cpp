@@ -89,6 +89,33 @@ TEST_F (KnobTest, LabelsSitUnderTheFrameAndTheValueTextFollowsTheValue)
     EXPECT_EQ (knob.getValueLabel()->getText(), "50%");   // reset to the default
 }
 
+TEST_F (KnobTest, OnItsLabelsAWheelNotchMovesItAsFarAndADragHidesTheCursorThere)
+{
+    editor->setPointer (std::make_unique<RecordingPointer>());
+    knob.setNameLabel ("Mix");
+    auto& label = *knob.getNameLabel();
+    juce::MouseWheelDetails notch {};
+    notch.deltaY = 50.0f / 256.0f;
+
+    set (0.5f);
+    knob.mouseWheelMove (Mouse::eventAt (knob, { 20, 20 }), notch);
+    const float overKnob = knob.getCurrentValue() - 0.5f;
+    ASSERT_GT (overKnob, 0.0f);
+
+    // Over a label JUCE tells the knob twice: as the label's listener, and passed up by the label.
+    set (0.5f);
+    const auto onLabel = Mouse::eventAt (label, { 5, 5 });
+    knob.mouseWheelMove (onLabel, notch);
+    label.mouseWheelMove (onLabel, notch);
+    EXPECT_FLOAT_EQ (knob.getCurrentValue() - 0.5f, overKnob);
+
+    const juce::MouseCursor none (juce::MouseCursor::NoCursor);
+    knob.mouseDown (onLabel);   // as the label's listener
+    EXPECT_TRUE (label.getMouseCursor() == none) << "the cursor JUCE shows is the pressed label's";
+    knob.mouseUp (onLabel);
+    EXPECT_FALSE (label.getMouseCursor() == none);
+}
+
 TEST_F (KnobTest, ValueColoursFollowHoverAndEnablement)
 {
     knob.setNameLabel ("Mix");

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace
 {
     bool containsColour (const juce::Image& image, juce::Colour colour)
@@ -115,4 +117,8 @@ TEST (Layout, AComboBoxesTextSitsInsetWithTheSmallFontAndIsNeverSqueezed)
     EXPECT_EQ (text.getBounds(), juce::Rectangle<int> (1, 1, 80, 13));
     EXPECT_FLOAT_EQ (text.getFont().getHeight(), 11.4f);
     EXPECT_EQ (text.getMinimumHorizontalScale(), 1.0f);
+
+    // The menu's own text box keeps JUCE's label inset: its text starts 5 px in.
+    std::unique_ptr<juce::Label> own (layout.createComboBoxTextBox (box));
+    EXPECT_EQ (own->getBorderSize(), juce::BorderSize<int> (1, 5, 1, 5));
 }

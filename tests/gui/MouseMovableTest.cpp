@@ -10,13 +10,6 @@
 
 namespace
 {
-    struct RecordingPointer : Pointer
-    {
-        void moveTo (juce::Point<int> p) override { moves.push_back (p); }
-        int displayHeightAt (juce::Point<int>) const override { return 768; }
-        std::vector<juce::Point<int>> moves;
-    };
-
     constexpr float defaultValue = 0.5f;
     const juce::Point<int> anchor { 20, 400 };
 
@@ -30,7 +23,7 @@ namespace
 
         void SetUp() override
         {
-            auto recording = std::make_unique<RecordingPointer>();
+            auto recording = std::make_unique<RecordingPointer> (768);
             pointer = recording.get();
             editor->setPointer (std::move (recording));
             knob = &add();
@@ -147,23 +140,29 @@ TEST_F (Drag, DoubleClickResetsToTheDefault)
     EXPECT_EQ (value(), defaultValue);
 }
 
-TEST_F (Drag, WheelStepsScaleWithTheModifiersAndStayInRange)
+TEST_F (Drag, WheelNotchesStepWithTheModifiersAndStayInRange)
 {
-    struct Case { int mods; float delta, from, expected; };
+    // JUCE on Linux reports a notch as 50/256; a notch moves a knob as a 120/256 notch is meant
+    // to: 1/85 of the range plain, 1/17 with CTRL.
+    constexpr float notch = 50.0f / 256.0f, designed = 120.0f / 256.0f;
+    struct Case { int mods; float notches, from, expected; };
     const Case cases[] = {
-        { 0, 1.0f, 0.5f, 0.5f + 0.025f },
-        { juce::ModifierKeys::shiftModifier, 1.0f, 0.5f, 0.5f + 0.00125f },
-        { juce::ModifierKeys::ctrlModifier, 1.0f, 0.5f, 0.5f + 0.125f },
-        { juce::ModifierKeys::ctrlModifier, 10.0f, 0.5f, 1.0f },
-        { juce::ModifierKeys::ctrlModifier, -10.0f, 0.5f, 0.0f },
+        { 0, 1.0f, 0.5f, 0.5f + 0.025f * designed },
+        { juce::ModifierKeys::shiftModifier, 1.0f, 0.5f, 0.5f + 0.00125f * designed },
+        { juce::ModifierKeys::ctrlModifier, 1.0f, 0.5f, 0.5f + 0.125f * designed },
+        { juce::ModifierKeys::ctrlModifier, 20.0f, 0.5f, 1.0f },
+        { juce::ModifierKeys::ctrlModifier, -20.0f, 0.5f, 0.0f },
     };
 
     for (const auto& c : cases)
     {
         setValue (c.from);
         juce::MouseWheelDetails wheel {};
-        wheel.deltaY = c.delta;
+        wheel.deltaY = c.notches * notch;
         knob->mouseWheelMove (event (anchor, juce::ModifierKeys (c.mods)), wheel);
-        EXPECT_FLOAT_EQ (value(), c.expected) << c.mods << " " << c.delta;
+        EXPECT_FLOAT_EQ (value(), c.expected) << c.mods << " " << c.notches;
     }
+
+    EXPECT_NEAR (1.0f / (0.025f * designed), 85.0f, 1.0f);
+    EXPECT_NEAR (1.0f / (0.125f * designed), 17.0f, 0.1f);
 }

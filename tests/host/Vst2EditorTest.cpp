@@ -340,8 +340,9 @@ namespace
     float curveValueAt (int windowX) { return 1.0f - (float) (windowX - curveLeft - 11) / 251.0f; }
     float cycleAt (int windowY) { return (float) (windowY - 26) / 580.0f; }
 
-    // The curve buttons run down from the zoom icon at x 307; Undo is the ninth, at (307, 288).
-    constexpr int undoX = 316, undoY = 297;
+    // The curve buttons run down from the zoom icon at x 307; Later is the eighth, at (307, 253),
+    // Undo the ninth, at (307, 288).
+    constexpr int buttonX = 316, laterY = 262, undoY = 297;
 
     // Left and right power of a steady tone through the plug-in, after enough blocks for the
     // waves to be rebuilt and queued edits to be applied.
@@ -414,7 +415,7 @@ namespace
 
         void clickUndo()
         {
-            ASSERT_TRUE (xdotool (at (undoX, undoY) + " click 1"));
+            ASSERT_TRUE (xdotool (at (buttonX, undoY) + " click 1"));
             applyEdits();
         }
 
@@ -533,6 +534,27 @@ TEST_F (EditorInTheHost, ARealKeyMovesTheDrawnPointAndTheUndoButtonTakesBackBoth
     EXPECT_FLOAT_EQ (point (0).type, 0.25f);
     clickUndo();
     EXPECT_FLOAT_EQ (point (0).type, 0.0f) << "undone";
+}
+
+// A click on a curve button leaves the keys with the curve: "Later" moves the drawn point down
+// in time, and the Left arrow pressed next moves it back.
+TEST_F (EditorInTheHost, AfterAClickOnLaterTheLeftArrowMovesThePointBack)
+{
+    startOn (initProgram);
+    openWindow();
+
+    ASSERT_TRUE (realDrag (*window, 200, 400, 180, 420));
+    applyEdits();
+    ASSERT_FLOAT_EQ (point (0).type, 0.25f) << "the point was drawn";
+    const float drawnX = point (0).x;
+
+    ASSERT_TRUE (xdotool (at (buttonX, laterY) + " click 1"));
+    applyEdits();
+    ASSERT_FLOAT_EQ (point (0).x, drawnX + 512.0f / 8192.0f);
+
+    ASSERT_TRUE (xdotool ("key Left"));
+    applyEdits();
+    EXPECT_FLOAT_EQ (point (0).x, drawnX);
 }
 
 // Program 0 ("Left to Right") has three points on the right half of wave 1. A real SHIFT-drag

@@ -12,6 +12,7 @@
 #include "gui/Knob.h"
 #include "gui/Label.h"
 #include "gui/Menu.h"
+#include "gui/MessageScreen.h"
 #include "gui/Splash.h"
 #include "gui/SplashClickArea.h"
 #include "gui/Switch.h"
@@ -30,6 +31,8 @@
 #include <functional>
 #include <initializer_list>
 #include <set>
+#include <string>
+#include <typeinfo>
 #include <utility>
 
 namespace
@@ -141,6 +144,30 @@ TEST_F (AudioEditorTest, EveryControlSitsInItsPlaceWithItsTip)
     ASSERT_NE (splash, nullptr);
     EXPECT_EQ (splash->getBounds(), editor->getLocalBounds());
     EXPECT_FALSE (splash->isVisible());
+}
+
+TEST_F (AudioEditorTest, OnlyTheCurveEditorTakesTheKeysAndNoControlTakesThemByAClick)
+{
+    std::vector<std::string> takers;
+    std::function<void (juce::Component&)> visit = [&] (juce::Component& parent)
+    {
+        for (auto* c : parent.getChildren())
+        {
+            if (c->getWantsKeyboardFocus() && dynamic_cast<MessageScreen*> (c) == nullptr)
+                takers.push_back (typeid (*c).name());
+
+
+            visit (*c);
+        }
+    };
+
+    visit (*editor);
+    EXPECT_EQ (takers, std::vector<std::string> { typeid (WaveControl).name() });
+
+    for (auto* menu : onBackground<Menu>())
+        EXPECT_FALSE (menu->getMouseClickGrabsKeyboardFocus());
+    for (auto* knob : onBackground<Knob>())
+        EXPECT_FALSE (knob->getMouseClickGrabsKeyboardFocus());
 }
 
 TEST_F (AudioEditorTest, TheMenusHoldTheirItemsAndTheSwitchLiesOverEverythingAddedBeforeIt)

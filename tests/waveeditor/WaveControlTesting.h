@@ -4,7 +4,6 @@
 // point parameters, processing until the waves are rebuilt, and the curve view the editor shows.
 
 #include "dsp/ScopeTraceSet.h"
-#include "gui/Pointer.h"
 #include "dsp/Wave.h"
 #include "gui/AudioEditorBase.h"
 #include "processor/AudioProcessor.h"
@@ -126,13 +125,5 @@ namespace WaveControlTesting
         std::unique_ptr<AudioEditorBase> editor;
         WaveControl* view = nullptr;
         std::unique_ptr<WavePointWriter> pointWriter;
-    };
-
-    // Records where drags put the pointer instead of moving the desktop's.
-    struct RecordingPointer : Pointer
-    {
-        void moveTo (juce::Point<int> screenPosition) override { moves.push_back (screenPosition); }
-        int displayHeightAt (juce::Point<int>) const override { return 1080; }
-        std::vector<juce::Point<int>> moves;
     };
 }

@@ -344,33 +344,63 @@ void ArtworkSet::drawCompanyLogo (Graphics& g, Colour colour) const
 void ArtworkSet::drawAbout (Graphics& g) const
 {
     g.fillAll (Colour (0xF2101113));
-    const Rectangle<float> card (62.5f, 120.5f, 400.0f, 360.0f);
+    const Rectangle<float> card (32.5f, 36.5f, 460.0f, 560.0f);
     fillField (g, card, 6.0f, Colour (0xFF1E1F23), Colour (0xFF16171A), panelEdge);
     g.setColour (Palette::highlight);
     g.fillRect (card.getX() + 1.0f, card.getY() + 1.0f, card.getWidth() - 2.0f, 3.0f);
 
     {
         juce::Graphics::ScopedSaveState state (g);
-        g.addTransform (juce::AffineTransform::scale (2.0f).translated (172.0f, 150.0f));
+        g.addTransform (juce::AffineTransform::scale (2.0f).translated (172.0f, 58.0f));
         drawProductLogo (g, Palette::lightText);
     }
 
-    const auto line = [&] (const juce::String& text, int y, float size, Colour colour, bool isBold = false) {
+    const auto text = [&] (const juce::String& t, int x, int y, int w, float size, Colour colour, bool isBold,
+                           juce::Justification justification) {
         g.setColour (colour);
         g.setFont (font (size, isBold));
-        g.drawText (text, 82, y, 360, (int) size + 6, juce::Justification::centred);
+        g.drawText (t, x, y, w, (int) size + 6, justification);
+    };
+    const auto line = [&] (const juce::String& t, int y, float size, Colour colour, bool isBold = false) {
+        text (t, 52, y, 420, size, colour, isBold, juce::Justification::centred);
     };
 
-    line ("Stereo auto-pan with drawn waveforms", 206, 12.0f, Palette::valueText);
-    line ("Version 2.3.1", 226, 11.0f, Palette::dimHighlight, true);
-    line ("Draw a wave of up to 40 points and let it move your", 268, 11.0f, Palette::valueText);
-    line ("signal between the left and right channels, synced to", 284, 11.0f, Palette::valueText);
-    line ("the host tempo, in hertz, or restarted by notes.", 300, 11.0f, Palette::valueText);
-    line ("Ten waves per program, undo for every edit.", 324, 11.0f, Palette::valueText);
-    line ("Typeface: DejaVu Sans, Bitstream Vera licence.", 380, 10.0f, Palette::dimText.brighter (0.4f));
+    line ("Stereo auto-pan with drawn waveforms", 114, 12.0f, Palette::valueText);
+    line ("Version 2.3.1", 133, 11.0f, Palette::dimHighlight, true);
+
+    // The curve editor's gestures and keys, as the README's table gives them.
+    line ("EDITING THE WAVE", 166, 10.5f, Palette::highlight, true);
+    static const char* const help[][2] {
+        { "Click on empty space", "adds a point; with CTRL a sharp one" },
+        { "Drag a point", "moves it; SHIFT turns snapping on or off" },
+        { "Double-click a point", "deletes it" },
+        { "Right-click a point", "changes its type" },
+        { "Right-click empty space", "select all, steps, flip, triplets, copy, paste" },
+        { "SHIFT-drag empty space", "selects points; ALT or CTRL+SHIFT anywhere" },
+        { "Drag the selection", "moves it; ALT or CTRL in time only, +SHIFT in value" },
+        { "Drag a handle", "scales it; ALT or CTRL about the centre" },
+        { "Delete, Backspace", "delete the selected points" },
+        { "Arrow keys", "move points in value and time; SHIFT finely" },
+        { "Steps drawing on", "click or drag to paint steps cell by cell" },
+        { "Buttons right of the curve", "the same commands; undo and redo" },
+    };
+
+    int y = 190;
+
+    for (const auto& row : help)
+    {
+        text (row[0], 48, y, 160, 10.0f, Palette::lightText, true, juce::Justification::centredRight);
+        text (row[1], 218, y, 262, 10.0f, Palette::valueText, false, juce::Justification::centredLeft);
+        y += 19;
+    }
+
+    line ("Draw a wave of up to 40 points and let it move your signal between the left and", 436, 10.0f, Palette::valueText);
+    line ("right channels, synced to the host tempo, in hertz, or restarted by notes.", 452, 10.0f, Palette::valueText);
+    line ("Ten waves per program, undo for every edit.", 470, 10.0f, Palette::valueText);
+    line ("Typeface: DejaVu Sans, Bitstream Vera licence.", 514, 10.0f, Palette::dimText.brighter (0.4f));
     line (juce::String (juce::CharPointer_UTF8 ("\xc2\xa9 Vostrelle. Free software under the GPL, version 3 or later.")),
-          396, 10.0f, Palette::dimText.brighter (0.4f));
-    line ("Click anywhere to close.", 444, 10.0f, Palette::highlight);
+          530, 10.0f, Palette::dimText.brighter (0.4f));
+    line ("Click anywhere to close.", 566, 10.0f, Palette::highlight);
 }
 
 void ArtworkSet::drawKnob (Graphics& g, int frame, bool enabled) const
