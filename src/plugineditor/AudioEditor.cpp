@@ -289,7 +289,7 @@ void AudioEditor::addTipArea()
 void AudioEditor::addUpdateLink()
 {
     auto link = std::make_unique<WebLink> ("Check for updates", juce::URL (updateUrl), [this] {
-        postString (EventKinds::statusText, "No web browser could be started. Look for updates at " + updateUrl);
+        postString (EventKinds::statusText, "No web browser could be started. Look for updates at www.vostrelle.com.");
     });
     link->setFont (Font (1, juce::Font::underlined), false, juce::Justification::centred);
     link->setColour (juce::HyperlinkButton::textColourId, juce::Colour (linkColour));
