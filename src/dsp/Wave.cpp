@@ -41,120 +41,15 @@ WavePoint Wave::point (int slot) const noexcept
 //==============================================================================
 void Wave::buildControlPoints() noexcept
 {
-    numControlPoints = 0;
+    polygon.clear();
 
     for (int slot = 0; slot < WaveTables::numSlots; ++slot)
-    {
-        const auto p = point (slot);
+        polygon.add (point (slot));
 
-        if (p.isUsed())
-            insertCopies (unitsPerXStep * p.x, p.curveValue(), p.type);
-    }
-
-    if (numControlPoints == 0)
-    {
+    if (polygon.isEmpty())
         tables->curve[0] = 0.0f;
-        return;
-    }
 
-    if (allOnOnePosition())
-        makeConstantCurve();
-    else if (numControlPoints == 2)
-        makeTwoPositionCycle();
-    else
-        addPeriodicNeighbours();
-}
-
-void Wave::insertCopies (int x, float y, int copies) noexcept
-{
-    // Behind every entry at the same position, so that among equal x the earlier slot comes first.
-    const auto end = controlX.begin() + numControlPoints;
-    const auto index = (int) (std::upper_bound (controlX.begin(), end, x) - controlX.begin());
-
-    for (int i = numControlPoints - 1; i >= index; --i)
-    {
-        controlX[(size_t) (i + copies)] = controlX[(size_t) i];
-        controlY[(size_t) (i + copies)] = controlY[(size_t) i];
-    }
-
-    for (int i = index; i < index + copies; ++i)
-    {
-        controlX[(size_t) i] = x;
-        controlY[(size_t) i] = y;
-    }
-
-    numControlPoints += copies;
-}
-
-bool Wave::allOnOnePosition() const noexcept
-{
-    return numControlPoints == 1
-        || (numControlPoints == 2 && controlX[0] == controlX[1])
-        || (numControlPoints == 3 && controlX[0] == controlX[2]);
-}
-
-void Wave::makeConstantCurve() noexcept
-{
-    // Three copies at each end of the cycle make the spline the constant y.
-    constexpr int copies = periodicNeighbours / 2;
-    const float y = controlY[0];
-
-    for (int i = 0; i < 2 * copies; ++i)
-    {
-        controlX[(size_t) i] = i < copies ? 0 : cycleLength;
-        controlY[(size_t) i] = y;
-    }
-
-    numControlPoints = 2 * copies;
-}
-
-void Wave::makeTwoPositionCycle() noexcept
-{
-    // Two positions a < b alternate over four cycles, so every window has distinct neighbours.
-    const int a = controlX[0];
-    const int b = controlX[1];
-    const float ya = controlY[0];
-    const float yb = controlY[1];
-
-    const int xs[] = { b - 2 * cycleLength, a - cycleLength, b - cycleLength, a,
-                       b, a + cycleLength, b + cycleLength, a + 2 * cycleLength };
-
-    for (size_t i = 0; i < std::size (xs); ++i)
-    {
-        controlX[i] = xs[i];
-        controlY[i] = i % 2 == 0 ? yb : ya;
-    }
-
-    numControlPoints = (int) std::size (xs);
-}
-
-void Wave::addPeriodicNeighbours() noexcept
-{
-    // E1 ... Ec become the middle of [E(c-2) E(c-1) Ec] E1 ... Ec [E1 E2 E3], the brackets moved
-    // one cycle back and forward.
-    constexpr int border = periodicNeighbours / 2;
-    const int c = numControlPoints;
-
-    for (int i = c - 1; i >= 0; --i)
-    {
-        controlX[(size_t) (i + border)] = controlX[(size_t) i];
-        controlY[(size_t) (i + border)] = controlY[(size_t) i];
-    }
-
-    for (int i = 0; i < border; ++i)
-    {
-        const auto before = (size_t) i;
-        const auto last = (size_t) (c + i);            // E(c-2+i), already moved
-        controlX[before] = controlX[last] - cycleLength;
-        controlY[before] = controlY[last];
-
-        const auto after = (size_t) (c + border + i);
-        const auto first = (size_t) (border + i);      // E(1+i), already moved
-        controlX[after] = controlX[first] + cycleLength;
-        controlY[after] = controlY[first];
-    }
-
-    numControlPoints = c + periodicNeighbours;
+    polygon.close();
 }
 
 //==============================================================================
@@ -166,7 +61,7 @@ void Wave::renderTable() noexcept
 
 void Wave::startCurve() noexcept
 {
-    curveRender.start (controlX.data(), controlY.data(), numControlPoints, tables->curve.data(), cycleLength);
+    curveRender.start (polygon.xs(), polygon.ys(), polygon.size(), tables->curve.data(), cycleLength);
 }
 
 void Wave::buildLevelTables() noexcept
@@ -246,7 +141,7 @@ void Wave::startRebuild() noexcept
     dirty = false;
     buildControlPoints();
 
-    if (numControlPoints == 0)
+    if (polygon.isEmpty())
     {
         stage = Stage::levels;
         return;
@@ -266,10 +161,10 @@ void Wave::publish() noexcept
     // On the LFO's thread (or the idle tick's, under the callback lock), so the LFO sees the new
     // levels whole at its next call. A wave without points keeps its old levels: the LFO plays
     // none of them then.
-    if (numControlPoints > 0)
+    if (! polygon.isEmpty())
         buildLevelTables();
 
-    show (numControlPoints > 0);
+    show (! polygon.isEmpty());
 }
 
 void Wave::show (bool drawn) noexcept
@@ -298,9 +193,7 @@ void Wave::copyBuild (const Wave& twin) noexcept
 {
     // Equal points give equal tables, bit for bit: a copy instead of the slices of a rebuild.
     dirty = false;
-    numControlPoints = twin.numControlPoints;
-    controlX = twin.controlX;
-    controlY = twin.controlY;
+    polygon = twin.polygon;
     tables->curve = twin.tables->curve;
     tables->levels = twin.tables->levels;
     show (twin.tables->hasPoints);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../processor/AudioNode.h"
+#include "ControlPolygon.h"
 #include "CurveRender.h"
 #include "DisplayTable.h"
 #include "WavePoint.h"
@@ -18,10 +19,10 @@ class EventDispatcherAudio;
 class Wave : public AudioNode
 {
 public:
-    static constexpr int cycleLength = WaveTables::curveSize;             // curve units per cycle
-    static constexpr int unitsPerXStep = cycleLength / WaveTables::xSteps;
-    static constexpr int periodicNeighbours = 6;                           // 3 from each adjacent cycle
-    static constexpr int maxControlPoints = WaveTables::numSlots * WavePoint::maxType + periodicNeighbours;
+    static constexpr int cycleLength = ControlPolygon::cycleLength;
+    static constexpr int unitsPerXStep = ControlPolygon::unitsPerXStep;
+    static constexpr int periodicNeighbours = ControlPolygon::periodicNeighbours;
+    static constexpr int maxControlPoints = ControlPolygon::maxPoints;
     static constexpr int displaySize = DisplayTable::size;
     static_assert (displaySize == DspContext::levelSizeOf (0), "the display shows level 0 whole");
     // The curve's share of a slice: evaluations of the spline, about 2 ns each here. A curve
@@ -62,9 +63,9 @@ public:
     // Between its control polygon and its levels.
     bool isMidRebuild() const noexcept { return stage != Stage::idle; }
 
-    int controlPointCount() const noexcept { return numControlPoints; }
-    int controlPointX (int index) const noexcept { return controlX[(size_t) index]; }
-    float controlPointY (int index) const noexcept { return controlY[(size_t) index]; }
+    int controlPointCount() const noexcept { return polygon.size(); }
+    int controlPointX (int index) const noexcept { return polygon.xs()[index]; }
+    float controlPointY (int index) const noexcept { return polygon.ys()[index]; }
 
     WaveTables* const tables;
     EventDispatcherAudio* const eventTarget;
@@ -79,12 +80,6 @@ public:
     std::atomic<bool> dirty { true };
 
 private:
-    void insertCopies (int x, float y, int copies) noexcept;
-    bool allOnOnePosition() const noexcept;
-    void makeConstantCurve() noexcept;
-    void makeTwoPositionCycle() noexcept;
-    void addPeriodicNeighbours() noexcept;
-
     void startCurve() noexcept;
 
     enum class Stage { idle, curve, levels };
@@ -95,9 +90,7 @@ private:
     void publish() noexcept;
     void show (bool drawn) noexcept;
 
-    int numControlPoints = 0;
-    std::array<int, maxControlPoints> controlX {};
-    std::array<float, maxControlPoints> controlY {};
+    ControlPolygon polygon;
 
     Stage stage = Stage::idle;
     CurveRender curveRender;

@@ -26,6 +26,7 @@ struct WaveState
     WaveSnapshot copyBuffer {};
     bool copyBufferValid = false;
     bool stepsDrawing = false;
+    bool freehandDrawing = false;   // never on together with steps drawing
     bool showTriplets = false;
     bool valueGrid = false;
     bool snapToGrid = false;

@@ -1,9 +1,11 @@
 #include "WaveCommandRunner.h"
 
+#include "WaveFile.h"
 #include "WaveHistory.h"
 
-WaveCommandRunner::WaveCommandRunner (WaveState& s, const WavePointWriter& w, SelectionController& c, bool fixed, StatusPoster poster)
-    : state (s), writer (w), selection (c), fixedGrid (fixed), postStatus (std::move (poster))
+WaveCommandRunner::WaveCommandRunner (WaveState& s, const WavePointWriter& w, SelectionController& c, bool fixed,
+                                      StatusPoster poster, ProgramName name)
+    : state (s), writer (w), selection (c), fixedGrid (fixed), postStatus (std::move (poster)), programName (std::move (name))
 {
 }
 
@@ -54,12 +56,33 @@ void WaveCommandRunner::restore (int wave, const std::optional<WaveSnapshot>& po
 void WaveCommandRunner::copy (int wave)
 {
     WaveHistory (state, wave).copy();
+    juce::SystemClipboard::copyTextToClipboard (waveText (wave));
     postStatus (WaveHistory::copied);
+}
+
+juce::String WaveCommandRunner::waveText (int wave) const
+{
+    return WaveFile::toText (state.waves[(size_t) wave], programName());
+}
+
+juce::String WaveCommandRunner::load (int wave, const juce::String& text)
+{
+    const auto read = WaveFile::fromText (text);
+
+    if (! read.points.has_value())
+        return read.error;
+
+    selection.remove();
+    writer.write (wave, *read.points);
+    return {};
 }
 
 void WaveCommandRunner::paste (int wave)
 {
-    const auto points = WaveHistory (state, wave).paste();
+    auto points = WaveFile::fromText (juce::SystemClipboard::getTextFromClipboard()).points;
+
+    if (! points.has_value())
+        points = WaveHistory (state, wave).paste();
 
     if (! points.has_value())
     {

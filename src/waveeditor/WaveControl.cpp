@@ -20,9 +20,14 @@ WaveControl::WaveControl (AudioEditorBase& owner, WaveState& waveState, const Op
               [this] (int index, int step) { setParameterStep (index, step); },
               [this] (int index, float value) { setParameterValue (index, value); }),
       selection (*this, owner, waveState, geometry, selectionCallbacks()),
-      commands (waveState, writer, selection, options.fixedGrid, [this] (const juce::String& text) { postStatus (text); }),
+      commands (waveState, writer, selection, options.fixedGrid, [this] (const juce::String& text) { postStatus (text); },
+                [this] { return menu.programName(); }),
       pointDrag (waveState, geometry, writer, options.fixedGrid,
                  [this] (juce::Point<int> screen) { getEditor().getPointer().moveTo (screen); }),
+      drawing (waveState, geometry, writer, options.fixedGrid, [this] (const juce::String& text) { postStatus (text); }),
+      modes (waveState, [this] (int kind) { postAction (kind); }, [this] (const juce::String& text) { postStatus (text); }),
+      menu ({ owner, waveState, selection, commands }, options.editable, options.fixedGrid, [this] { return scene.visibleWave; },
+            [this] (int item) { toggleFromMenu (item); }),
       painter (std::make_unique<WavePainter> (waveState, geometry, scene,
                                               WavePainter::Style { options.colour, options.editable,
                                                                    options.gridAndPoints, options.fixedGrid })),
@@ -182,13 +187,13 @@ void WaveControl::mouseExit (const juce::MouseEvent&)
 
     postStatus ({});
 
-    if (! scene.dragging && scene.activePoint != -1)
-    {
-        scene.activePoint = -1;
+    if ((! scene.dragging && scene.activePoint != -1) || scene.stepPreview)
         repaint();
-    }
 
-    hideStepPreview();
+    if (! scene.dragging)
+        scene.activePoint = -1;
+
+    scene.stepPreview = false;
 }
 
 void WaveControl::mouseDown (const juce::MouseEvent& e)
@@ -215,6 +220,13 @@ void WaveControl::pressLeft (const juce::MouseEvent& e)
     const auto at = timeValueOf (e);
     lastPressAction = PressAction::none;
     const int hit = pointIndexAt (dragWave, at);
+
+    if (state.freehandDrawing && ! CurveModifiers::bandsAnywhere (e.mods))
+    {
+        selection.remove();
+        scene.stroke = { at.toFloat() };
+        return;
+    }
 
     if ((hit == -1 && e.mods.isShiftDown()) || CurveModifiers::bandsAnywhere (e.mods))
     {
@@ -251,7 +263,7 @@ void WaveControl::pressRight (const juce::MouseEvent& e)
     const int hit = pointIndexAt (wave, timeValueOf (e));
 
     if (hit == -1)
-        popup.show (popupState(), e.getScreenPosition(), *this, [this] (int item) { handlePopupItem (item); });
+        popup.show (menu.popupState(), e.getScreenPosition(), *this, [this] (int item) { handlePopupItem (item); });
 
     if (hit == -1 || writer.isLocked (hit))
         return;
@@ -280,19 +292,11 @@ void WaveControl::drawSteps (int wave, juce::Point<int> at)
 {
     scene.activePoint = -1;
 
-    if (! geometry.containsTime (at.x, true) || ! geometry.containsValue (at.y))
-        return;
-
-    const WaveEdit edit (getEditor(), state, wave);
-    const float level = grid().nearestValue (geometry.yAt (at.y));
-    const auto* table = state.displayTables[(size_t) wave];
-    const auto curveAt = [table] (int x) { return table == nullptr ? 0.5f : juce::jlimit (0.0f, 1.0f, (*table)[x] * 0.5f + 0.5f); };
-    const auto drawn = WaveTransforms::drawStep (mirror (wave), geometry.xAt (at.x), level, grid().stepCells(), curveAt);
-
-    if (drawn.has_value())
-        writer.write (wave, *drawn);
-    else
-        postStatus (WaveTransforms::tooManyPointsMessage (true));
+    if (drawing.canStepAt (at))
+    {
+        const WaveEdit edit (getEditor(), state, wave);
+        drawing.step (wave, at);
+    }
 }
 
 void WaveControl::beginPointDrag (const juce::MouseEvent& e)
@@ -303,6 +307,13 @@ void WaveControl::beginPointDrag (const juce::MouseEvent& e)
 
 void WaveControl::mouseDrag (const juce::MouseEvent& e)
 {
+    if (! scene.stroke.empty())
+    {
+        scene.stroke.push_back (timeValueOf (e).toFloat());
+        repaint();
+        return;
+    }
+
     if (selection.hasSelection() && e.mods.isLeftButtonDown() && ! scene.dragging)
         selection.resizeRubberBand (e.getOffsetFromDragStart());
 
@@ -345,7 +356,9 @@ void WaveControl::hover (const juce::MouseEvent& e)
     {
         if (geometry.containsTime (at.x) && geometry.containsValue (at.y))
         {
-            showStepPreview (at);
+            scene.previewCell = geometry.cellUnder (at.x, grid().stepCells());
+            scene.previewValue = geometry.rowNear (at.y, grid().valueSteps());
+            scene.stepPreview = true;
 
             if (leftHeld && hit == -1)
                 drawSteps (wave, at);
@@ -370,28 +383,14 @@ void WaveControl::hover (const juce::MouseEvent& e)
     repaint();
 }
 
-void WaveControl::showStepPreview (juce::Point<int> at)
-{
-    scene.previewCell = geometry.cellUnder (at.x, grid().stepCells());
-    scene.previewValue = geometry.rowNear (at.y, grid().valueSteps());
-    scene.stepPreview = true;
-}
-
-void WaveControl::hideStepPreview()
-{
-    if (! scene.stepPreview)
-        return;
-
-    scene.stepPreview = false;
-    repaint();
-}
-
 void WaveControl::mouseUp (const juce::MouseEvent& e)
 {
     if (! canEdit())
         return;
 
-    if (scene.dragging)
+    if (! scene.stroke.empty())
+        finishStroke (e.mods.isShiftDown());
+    else if (scene.dragging)
         endPointDrag();
     else if (e.mods.isLeftButtonDown())
         selection.finishRubberBand();
@@ -451,8 +450,7 @@ void WaveControl::modify (WaveModifier id)
 
 void WaveControl::toggleStepsDrawing (bool fromPopup)
 {
-    state.stepsDrawing = ! state.stepsDrawing;
-    postAction (state.stepsDrawing ? EventKinds::stepDrawingOn : EventKinds::stepDrawingOff);
+    modes.toggleSteps();
 
     if (fromPopup && ! state.stepsDrawing)
         scene.stepPreview = false;
@@ -460,40 +458,39 @@ void WaveControl::toggleStepsDrawing (bool fromPopup)
     repaint();
 }
 
-void WaveControl::toggleSnap()
+void WaveControl::toggleFreehandDrawing() { modes.toggleFreehand(); repaint(); }
+void WaveControl::toggleSnap() { modes.toggleSnap(); repaint(); }
+void WaveControl::toggleTriplets() { modes.toggleTriplets(); repaint(); }
+
+void WaveControl::finishStroke (bool snapping)
 {
-    state.snapToGrid = ! state.snapToGrid;
-    postAction (state.snapToGrid ? EventKinds::snapToGridOn : EventKinds::snapToGridOff);
+    drawing.stroke (dragWave, scene.stroke, snapping);   // inside the press's undo step and gestures
+    scene.stroke.clear();
     repaint();
 }
 
-void WaveControl::toggleTriplets()
+bool WaveControl::isInterestedInFileDrag (const juce::StringArray& dropped)
 {
-    state.showTriplets = ! state.showTriplets;
-    repaint();
+    return canEdit() && dropped.size() == 1;
+}
+
+void WaveControl::filesDropped (const juce::StringArray& dropped, int, int)
+{
+    menu.loadFile (juce::File (dropped[0]));
 }
 
 //==============================================================================
-WaveControlPopup::State WaveControl::popupState() const
-{
-    return WaveControlPopup::State::of (state, scene.visibleWave, fixedGrid);
-}
-
 void WaveControl::handlePopupItem (int item)
 {
-    const int wave = scene.visibleWave;
+    menu.handle (item);
+}
 
-    switch (item)
-    {
-        case WaveControlPopup::selectAllPoints:
-            if (editable)
-                selection.selectAll (wave);
-            break;
-        case WaveControlPopup::stepsDrawing: toggleStepsDrawing (true); break;
-        case WaveControlPopup::showTriplets: toggleTriplets(); break;
-        case WaveControlPopup::copy:         commands.copy (wave); break;
-        case WaveControlPopup::flipChannels: { const WaveEdit edit (getEditor(), state, wave); commands.flip (wave); break; }
-        case WaveControlPopup::paste:        { const WaveEdit edit (getEditor(), state, wave); commands.paste (wave); break; }
-        default: break;
-    }
+void WaveControl::toggleFromMenu (int item)
+{
+    if (item == WaveControlPopup::stepsDrawing)
+        toggleStepsDrawing (true);
+    else if (item == WaveControlPopup::freehandDrawing)
+        toggleFreehandDrawing();
+    else
+        toggleTriplets();
 }

@@ -7,12 +7,15 @@
 #include "../gui/Palette.h"
 #include "../gui/TimerSlave.h"
 #include "../gui/ValueFormatters.h"
+#include "DrawingEdits.h"
+#include "DrawingModes.h"
 #include "OscilloscopeView.h"
 #include "SelectionController.h"
 #include "PointDrag.h"
 #include "WaveCommandRunner.h"
 #include "WaveControlPopup.h"
 #include "WaveEdit.h"
+#include "WaveMenu.h"
 #include "WaveGeometry.h"
 #include "WaveModifier.h"
 #include "WavePainter.h"
@@ -35,7 +38,8 @@ class AudioEditorBase;
 // selection's controller.
 class WaveControl : public AudioControl,
                     public TimerSlave,
-                    public juce::Component
+                    public juce::Component,
+                    public juce::FileDragAndDropTarget
 {
 public:
     struct Options
@@ -62,6 +66,8 @@ public:
     // Runs a command on the visible wave as one undo step and one host gesture.
     void modify (WaveModifier command);
     void toggleStepsDrawing (bool fromPopup = false);
+    // Freehand drawing: a left drag draws a stroke that becomes points on release.
+    void toggleFreehandDrawing();
     void toggleSnap();
     void toggleTriplets();
 
@@ -85,6 +91,10 @@ public:
     void mouseDoubleClick (const juce::MouseEvent&) override;
     bool keyPressed (const juce::KeyPress&) override;
 
+    // A dropped wave file replaces the visible wave, as "Load wave..." does.
+    bool isInterestedInFileDrag (const juce::StringArray& files) override;
+    void filesDropped (const juce::StringArray& files, int x, int y) override;
+
 private:
     WaveSnapshot& mirror (int wave) noexcept { return state.waves[(size_t) wave]; }
     const WaveSnapshot& mirror (int wave) const noexcept { return state.waves[(size_t) wave]; }
@@ -94,7 +104,6 @@ private:
     void changed (int wave);
     void postStatus (const juce::String&);
     bool canEdit() const noexcept { return editable && gridAndPoints; }
-    WaveControlPopup::State popupState() const;
 
     void pressLeft (const juce::MouseEvent&);
     void pressRight (const juce::MouseEvent&);
@@ -104,8 +113,8 @@ private:
     void dragPoint (const juce::MouseEvent&);
     void endPointDrag();
     void hover (const juce::MouseEvent&);
-    void showStepPreview (juce::Point<int> timeValue);
-    void hideStepPreview();
+    void finishStroke (bool snapping);
+    void toggleFromMenu (int item);
 
     SelectionController::Callbacks selectionCallbacks();
 
@@ -117,6 +126,9 @@ private:
     SelectionController selection;
     WaveCommandRunner commands;
     PointDrag pointDrag;
+    DrawingEdits drawing;
+    DrawingModes modes;
+    WaveMenu menu;
     std::unique_ptr<OscilloscopeView> oscilloscope;   // children, behind the selection
     std::unique_ptr<WavePainter> painter;
     WaveControlPopup popup;

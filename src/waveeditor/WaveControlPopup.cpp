@@ -1,6 +1,7 @@
 #include "WaveControlPopup.h"
 
 #include "PointQueries.h"
+#include "WaveFile.h"
 
 WaveControlPopup::WaveControlPopup (juce::LookAndFeel& editorLook) noexcept : look (editorLook) {}
 
@@ -11,10 +12,14 @@ juce::PopupMenu WaveControlPopup::createMenu (const State& s) const
     menu.addSectionHeader ("Waveform");
     menu.addItem (selectAllPoints, "Select all points", s.usedPoints > 1);
     menu.addItem (stepsDrawing, "Steps drawing", true, s.stepsDrawing);
+    menu.addItem (freehandDrawing, "Freehand drawing", true, s.freehandDrawing);
     menu.addItem (flipChannels, "Flip channels", s.usedPoints > 0);
     menu.addItem (showTriplets, "Show triplets", ! s.fixedGrid, s.showTriplets);
     menu.addItem (copy, "Copy");
     menu.addItem (paste, "Paste", s.copyBufferValid);
+    menu.addSeparator();
+    menu.addItem (saveWave, "Save wave...");
+    menu.addItem (loadWave, "Load wave...");
     return menu;
 }
 
@@ -36,8 +41,10 @@ WaveControlPopup::State WaveControlPopup::State::of (const WaveState& state, int
     State s;
     s.usedPoints = (int) PointQueries::usedSlots (state.waves[(size_t) visibleWave]).size();
     s.stepsDrawing = state.stepsDrawing;
+    s.freehandDrawing = state.freehandDrawing;
     s.showTriplets = state.showTriplets;
     s.fixedGrid = fixedGrid;
-    s.copyBufferValid = state.copyBufferValid;
+    s.copyBufferValid = state.copyBufferValid
+                     || WaveFile::fromText (juce::SystemClipboard::getTextFromClipboard()).points.has_value();
     return s;
 }

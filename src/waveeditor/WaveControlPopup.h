@@ -17,19 +17,23 @@ public:
         none = 0,
         selectAllPoints = 1,
         stepsDrawing = 2,
+        freehandDrawing = 3,
         flipChannels = 4,
         showTriplets = 5,
         copy = 7,
-        paste = 8
+        paste = 8,
+        saveWave = 9,
+        loadWave = 10
     };
 
     struct State
     {
         int usedPoints = 0;
         bool stepsDrawing = false;
+        bool freehandDrawing = false;
         bool showTriplets = false;
         bool fixedGrid = false;
-        bool copyBufferValid = false;
+        bool copyBufferValid = false;   // or a wave's text on the system clipboard
 
         static State of (const WaveState&, int visibleWave, bool fixedGrid);
     };

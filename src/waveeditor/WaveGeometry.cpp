@@ -38,6 +38,12 @@ float WaveGeometry::yAt (int value) const noexcept
     return juce::jlimit (0.0f, 1.0f, (float) (valueMargin - value) / (float) valueSpan() + 1.0f);
 }
 
+juce::Point<float> WaveGeometry::cycleAt (juce::Point<float> timeValue) const noexcept
+{
+    return { (timeValue.x - (float) timeMargin) * (float) WaveTables::xSteps / (float) timeSpan(),
+             1.0f - (timeValue.y - (float) valueMargin) / (float) valueSpan() };
+}
+
 juce::Point<int> WaveGeometry::timeValueOf (int x, float y) const noexcept
 {
     return { (int) timeOf (x), (int) valueOf (y) };

@@ -21,6 +21,8 @@ struct WaveGeometry
     int xAt (int time) const noexcept;             // unclamped
     float normalizedTimeAt (int time) const noexcept;   // 0 ... 1
     float yAt (int value) const noexcept;          // 0 ... 1
+    // A pixel's place in the cycle (x units, fractions kept) and its value, neither held in range.
+    juce::Point<float> cycleAt (juce::Point<float> timeValue) const noexcept;
     // A point's (time, value), truncated to whole pixels.
     juce::Point<int> timeValueOf (int x, float y) const noexcept;
 

@@ -72,6 +72,9 @@ void WavePainter::paint (juce::Graphics& g)
     if (scene.stepPreview)
         drawStepPreview (g);
 
+    if (! scene.stroke.empty())
+        drawStroke (g);
+
     if (style.editable && style.gridAndPoints)
         drawMarkers (g);
 }
@@ -280,6 +283,18 @@ void WavePainter::drawReadout (juce::Graphics& g)
     const auto value = (int) ((float) geometry.valueMargin + (float) geometry.valueSpan() * (1.0f - scene.readoutPosition.y));
     g.fillRect (time, 0, 1, geometry.valueLength);
     g.fillRect (0, value, geometry.timeLength, 1);
+}
+
+void WavePainter::drawStroke (juce::Graphics& g)
+{
+    juce::Path line;
+    line.startNewSubPath (scene.stroke.front());
+
+    for (const auto& p : scene.stroke)
+        line.lineTo (p);
+
+    g.setColour (juce::Colour (0xffdddddd));
+    g.strokePath (line, juce::PathStrokeType (1.5f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
 }
 
 void WavePainter::drawStepPreview (juce::Graphics& g)

@@ -7,6 +7,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <vector>
 
 // Draws the curve editor's picture above the oscilloscope and below the selection: the time and
 // value grids, the drag read-out, the visible wave's curve as the processor rendered it (with the
@@ -27,6 +28,7 @@ public:
         bool stepPreview = false;
         juce::Range<float> previewCell;     // along time
         float previewValue = 0.0f;          // the centre of its value row
+        std::vector<juce::Point<float>> stroke;   // a freehand stroke being drawn, as (time, value)
         bool playPositionShown = false;
         float trailStart = 0.0f, trailEnd = 0.0f;   // the LFO's trail, as parts of the cycle
 
@@ -61,6 +63,7 @@ private:
     void drawContinuation (juce::Graphics&, juce::Colour base, juce::Point<float> mainEnd);
     void drawBorders (juce::Graphics&);
     void drawStepPreview (juce::Graphics&);
+    void drawStroke (juce::Graphics&);
     void drawMarkers (juce::Graphics&);
     void drawMarker (juce::Graphics&, juce::Point<float> at, int type, bool hovered, juce::Colour c);
     float curveValueAt (float position) const noexcept;

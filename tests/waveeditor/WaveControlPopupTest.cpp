@@ -51,21 +51,36 @@ TEST (WaveControlPopupTest, ItemsFollowTheStateOfTheVisibleWave)
         { 0, "Waveform", true, false, true },
         { P::selectAllPoints, "Select all points", false, false, false },
         { P::stepsDrawing, "Steps drawing", true, false, false },
+        { P::freehandDrawing, "Freehand drawing", true, false, false },
         { P::flipChannels, "Flip channels", true, false, false },
         { P::showTriplets, "Show triplets", false, false, false },
         { P::copy, "Copy", true, false, false },
-        { P::paste, "Paste", false, false, false } }));
+        { P::paste, "Paste", false, false, false },
+        { 0, "", true, false, false },
+        { P::saveWave, "Save wave...", true, false, false },
+        { P::loadWave, "Load wave...", true, false, false } }));
 
-    WaveControlPopup::State twoPoints { 2, true, true, false, true };
+    WaveControlPopup::State twoPoints;
+    twoPoints.usedPoints = 2;
+    twoPoints.stepsDrawing = true;
+    twoPoints.showTriplets = true;
+    twoPoints.copyBufferValid = true;
 
     EXPECT_EQ (itemsOf (popup.createMenu (twoPoints)), (std::vector<Item> {
         { 0, "Waveform", true, false, true },
         { P::selectAllPoints, "Select all points", true, false, false },
         { P::stepsDrawing, "Steps drawing", true, true, false },
+        { P::freehandDrawing, "Freehand drawing", true, false, false },
         { P::flipChannels, "Flip channels", true, false, false },
         { P::showTriplets, "Show triplets", true, true, false },
         { P::copy, "Copy", true, false, false },
-        { P::paste, "Paste", true, false, false } }));
+        { P::paste, "Paste", true, false, false },
+        { 0, "", true, false, false },
+        { P::saveWave, "Save wave...", true, false, false },
+        { P::loadWave, "Load wave...", true, false, false } }));
 
-    EXPECT_FALSE (itemsOf (popup.createMenu ({}))[3].enabled) << "flip needs a point";
+    WaveControlPopup::State freehand;
+    freehand.freehandDrawing = true;
+    EXPECT_TRUE (itemsOf (popup.createMenu (freehand))[3].ticked);
+    EXPECT_FALSE (itemsOf (popup.createMenu ({}))[4].enabled) << "flip needs a point";
 }
