@@ -98,14 +98,18 @@ namespace
         return base;
     }
 
-    // The largest distance between the rendered curve and the stroke, and where.
-    std::pair<float, int> worst (const std::vector<float>& curve, const Profile& p)
+    // The largest distance between the rendered curve and the stroke, and where; with points
+    // given, only where none of them is.
+    std::pair<float, int> worst (const std::vector<float>& curve, const Profile& p, const std::vector<Placed>* skipping = nullptr)
     {
         float largest = 0.0f;
-        int where = p.first;
+        int where = -1;
 
         for (int x = p.first; x <= p.last; ++x)
         {
+            if (skipping != nullptr && std::any_of (skipping->begin(), skipping->end(), [x] (const Placed& q) { return q.x == x; }))
+                continue;
+
             const float d = curve.empty() ? 1.0f : std::abs (curve[(size_t) x] - p.at (x));
 
             if (d > largest)
@@ -127,15 +131,23 @@ namespace
             const auto curve = StrokeFit::rendered (withPoints (base, slots, placed));
 
             for (auto& point : placed)
-                if (point.type == 1)
-                    point.y = juce::jlimit (0.0f, 1.0f, point.y + (p.at (point.x) - curve[(size_t) point.x]));
+            {
+                if (point.type != 1)
+                    continue;
+
+                // A smooth point that would have to leave the range turns sharp: it then lies on the stroke.
+                const float wanted = point.y + (p.at (point.x) - curve[(size_t) point.x]);
+                point.type = wanted < 0.0f || wanted > 1.0f ? WavePoint::maxType : 1;
+                point.y = point.type == 1 ? wanted : p.at (point.x);
+            }
         }
     }
 }
 
 namespace
 {
-    float deviationOf (std::vector<Placed> placed, const WaveSnapshot& base, const std::vector<int>& slots, const Profile& p)
+    // Corrects the smooth points and says how far the curve then is from the stroke.
+    float correctAndMeasure (std::vector<Placed>& placed, const WaveSnapshot& base, const std::vector<int>& slots, const Profile& p)
     {
         correct (placed, base, slots, p);
         return worst (StrokeFit::rendered (withPoints (base, slots, placed)), p).first;
@@ -145,20 +157,18 @@ namespace
     // whose absence still keeps the curve within the tolerance (or no further from the stroke).
     void prune (std::vector<Placed>& placed, const WaveSnapshot& base, const std::vector<int>& slots, const Profile& p)
     {
-        const float reached = std::max (StrokeFit::tolerance, deviationOf (placed, base, slots, p));
+        const float reached = std::max (StrokeFit::tolerance, correctAndMeasure (placed, base, slots, p));
 
         for (size_t k = 1; k + 1 < placed.size();)
         {
             auto without = placed;
             without.erase (without.begin() + (std::ptrdiff_t) k);
 
-            if (deviationOf (without, base, slots, p) <= reached)
+            if (correctAndMeasure (without, base, slots, p) <= reached)
                 placed = std::move (without);
             else
                 ++k;
         }
-
-        correct (placed, base, slots, p);
     }
 }
 
@@ -220,8 +230,9 @@ std::optional<StrokeFit::Result> StrokeFit::fit (const WaveSnapshot& current, co
     else
     {
         // Sharp ends hold the curve to the stroke where it meets the points around it; a stroke
-        // over the whole cycle meets only itself.
-        const int endType = p.first == 0 && p.last == maxX ? 1 : WavePoint::maxType;
+        // over the whole cycle meets only itself, smoothly unless it jumps there (a ramp).
+        const bool closesSmoothly = p.first == 0 && p.last == maxX && std::abs (p.at (p.first) - p.at (p.last)) <= 2.0f * tolerance;
+        const int endType = closesSmoothly ? 1 : WavePoint::maxType;
         placed.push_back ({ p.first, p.at (p.first), endType });
         placed.push_back ({ p.last, p.at (p.last), endType });
 
@@ -229,10 +240,9 @@ std::optional<StrokeFit::Result> StrokeFit::fit (const WaveSnapshot& current, co
         {
             std::sort (placed.begin(), placed.end(), [] (const Placed& a, const Placed& b) { return a.x < b.x; });
             correct (placed, base, slots, p);
-            const auto [distance, where] = worst (rendered (withPoints (base, slots, placed)), p);
+            const auto [distance, where] = worst (rendered (withPoints (base, slots, placed)), p, &placed);
 
-            if (distance <= tolerance || placed.size() >= slots.size()
-                || std::any_of (placed.begin(), placed.end(), [x = where] (const Placed& q) { return q.x == x; }))
+            if (distance <= tolerance || placed.size() >= slots.size() || where < 0)
                 break;
 
             placed.push_back ({ where, p.at (where), turnAt (p, where) > cornerDegrees ? WavePoint::maxType : 1 });

@@ -557,6 +557,54 @@ TEST_F (EditorInTheHost, AfterAClickOnLaterTheLeftArrowMovesThePointBack)
     EXPECT_FLOAT_EQ (point (0).x, drawnX);
 }
 
+// Freehand drawing through the real window: a right-click on empty space opens the curve's menu,
+// the keys pick "Freehand drawing" (with no points, "Select all points" is disabled, so the second
+// item down), and a real drag draws a ramp that the host reads back as points on it. One Undo
+// takes the whole stroke back.
+TEST_F (EditorInTheHost, AFreehandStrokeFromTheMenuBecomesPointsOnItAndOneUndoTakesItBack)
+{
+    startOn (initProgram);
+    openWindow();
+
+    const auto usedSlots = [this] {
+        std::vector<int> used;
+        for (int slot = 0; slot < 20; ++slot)
+            if (point (slot).type > 0.0f)
+                used.push_back (slot);
+        return used;
+    };
+    ASSERT_TRUE (usedSlots().empty());
+
+    ASSERT_TRUE (xdotool (at (150, 300) + " click 3"));
+    std::optional<ScreenRect> popup;
+    for (int i = 0; i < maxIdles && ! popup; ++i)
+    {
+        window->idle();
+        popup = popupWindow (window->windowId());
+    }
+    ASSERT_TRUE (popup.has_value()) << "the menu did not open";
+    ASSERT_TRUE (xdotool ("key Down Down Return"));
+    for (int i = 0; i < maxIdles && popupWindow (window->windowId()); ++i)
+        window->idle();
+
+    // From the right (value 0.1) at the top of the cycle to the left (0.9) halfway down.
+    const int fromX = curveLeft + 11 + (int) (251.0f * 0.9f), toX = curveLeft + 11 + (int) (251.0f * 0.1f);
+    ASSERT_TRUE (realDrag (*window, fromX, 40, toX, 300));
+    applyEdits();
+
+    const auto used = usedSlots();
+    ASSERT_GE (used.size(), 2u) << "the stroke became points";
+    for (const int slot : used)
+    {
+        const auto p = point (slot);
+        const float t = (cycleAt (p.windowY()) - cycleAt (40)) / (cycleAt (300) - cycleAt (40));
+        EXPECT_NEAR (p.y, 0.1f + 0.8f * t, 0.06f) << "slot " << slot << " lies on the ramp";
+    }
+
+    clickUndo();
+    EXPECT_TRUE (usedSlots().empty()) << "undone in one step";
+}
+
 // Program 0 ("Left to Right") has three points on the right half of wave 1. A real SHIFT-drag
 // around them makes a selection; once it has settled, a real drag on its bottom-middle handle
 // squeezes the points together in time; Undo takes the squeeze back.

@@ -6,6 +6,8 @@
 #include "../gui/ControlTesting.h"
 
 #include "events/EventKinds.h"
+#include "waveeditor/DrawingModes.h"
+#include "waveeditor/StrokeFit.h"
 #include "waveeditor/WaveHistory.h"
 
 #include <gtest/gtest.h>
@@ -401,4 +403,31 @@ TEST (WaveControlEditingLifetime, TheHistoriesAndTheCopyBufferOutliveTheEditor)
     rig.view->modify (WaveModifier::Undo);
     EXPECT_EQ (rig.waveState().waves[0].type[0], 0) << "the click is undone by the new editor";
     EXPECT_TRUE (rig.waveState().copyBufferValid);
+}
+
+TEST_F (WaveControlEditing, FreehandDrawingTakesOverFromStepsAndAStrokeBecomesPointsInOneUndoStep)
+{
+    view.toggleStepsDrawing();
+    view.handlePopupItem (WaveControlPopup::freehandDrawing);
+    EXPECT_TRUE (rig.waveState().freehandDrawing);
+    EXPECT_FALSE (rig.waveState().stepsDrawing) << "one drawing mode at a time";
+    EXPECT_EQ (texts().back(), DrawingModes::freehandOn);
+
+    // A ramp from 0.9 down to 0.1 over the first half of the cycle, drawn top to bottom.
+    const auto at = [this] (float t) { return pixelOf ((int) (t * 4096.0f), 0.9f - 0.8f * t); };
+    mouse.press (at (0.0f));
+    for (int k = 1; k <= 60; ++k)
+        mouse.drag (at ((float) k / 60.0f));
+    mouse.release (at (1.0f));
+
+    ASSERT_GE (usedPoints(), 2);
+    const auto curve = StrokeFit::rendered (points());
+    EXPECT_NEAR (curve[2048], 0.5f, 0.03f) << "the curve follows the stroke";
+    EXPECT_TRUE (rig.scene().stroke.empty()) << "the stroke line goes with the release";
+
+    view.modify (WaveModifier::Undo);
+    EXPECT_EQ (usedPoints(), 0) << "the stroke was one undo step";
+
+    view.toggleStepsDrawing();
+    EXPECT_FALSE (rig.waveState().freehandDrawing);
 }
