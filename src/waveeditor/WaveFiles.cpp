@@ -8,7 +8,8 @@ WaveFiles::WaveFiles (Loaded whenLoaded, Failed whenFailed) : loaded (std::move 
 
 juce::File WaveFiles::folder()
 {
-    return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+    const auto documents = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+    return documents.isDirectory() ? documents : juce::File::getSpecialLocation (juce::File::userHomeDirectory);
 }
 
 void WaveFiles::launch (int flags, std::function<void (const juce::File&)> chosen)
