@@ -99,3 +99,26 @@ TEST (WaveFile, ALoadedFileIsOneUndoStepAndARefusedOneChangesNothingAndSaysWhy)
     rig.view->modify (WaveModifier::Undo);
     EXPECT_EQ (PointQueries::usedSlots (rig.waveState().waves[0]).size(), 0u) << "the load was one step";
 }
+
+// The desktop's clipboard needs an X display: this runs with the display tests.
+TEST (WaveClipboard, CopyPutsTheWaveThereAsTextAndPasteTakesASharedWaveFromItUnderADisplay)
+{
+    Rig rig;
+    rig.clearWave (0);
+    rig.setPoint (0, 0, 1000, 0.25f, 2);
+    rig.settle();
+
+    rig.view->handlePopupItem (WaveControlPopup::copy);
+    const auto copied = WaveFile::fromText (juce::SystemClipboard::getTextFromClipboard());
+    ASSERT_TRUE (copied.points.has_value()) << copied.error;
+    EXPECT_TRUE (WaveHistory::equal (*copied.points, rig.waveState().waves[0]));
+
+    // A wave shared as text from elsewhere pastes in, rather than the editor's own copy.
+    WaveSnapshot shared;
+    shared.x[0] = 4000;
+    shared.y[0] = 0.8f;
+    shared.type[0] = 3;
+    juce::SystemClipboard::copyTextToClipboard (WaveFile::toText (shared, "Elsewhere"));
+    rig.view->handlePopupItem (WaveControlPopup::paste);
+    EXPECT_TRUE (WaveHistory::equal (rig.waveState().waves[0], shared));
+}
