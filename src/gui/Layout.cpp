@@ -25,6 +25,11 @@ juce::Typeface::Ptr Layout::getTypefaceForFont (const juce::Font& font)
 
 void Layout::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
 {
+    // Without a compositor a menu's window cannot be see-through, and its rounded corners would
+    // show the window's white: they get the dark of the panel's edge instead.
+    if (! juce::Desktop::canUseSemiTransparentWindows())
+        g.fillAll (juce::Colour (0xff0a0a0a));
+
     const juce::Rectangle<float> outer (0.5f, 0.5f, (float) width - 1.0f, (float) height - 1.0f);
     g.setColour (juce::Colour (0xE6111111));
     g.fillRoundedRectangle (outer, 5.0f);

@@ -29,6 +29,25 @@ namespace
     }
 }
 
+TEST (Layout, AMenuThatCannotBeSeeThroughHasDarkCornersNotWhite)
+{
+    Layout layout;
+    juce::Image image (juce::Image::ARGB, 80, 40, true);
+    juce::Graphics g (image);
+    layout.drawPopupMenuBackground (g, 80, 40);
+
+    const auto corner = image.getPixelAt (0, 0);
+
+    if (juce::Desktop::canUseSemiTransparentWindows())
+    {
+        EXPECT_LT (corner.getAlpha(), 0x80) << "see-through where the window can be";
+    }
+    else
+    {
+        EXPECT_TRUE (corner.isOpaque() && corner.getBrightness() < 0.1f) << corner.toDisplayString (true);
+    }
+}
+
 TEST (Layout, PopupItemsAreEighteenHighAndAsWideAsTheirTextPlusTheMargin)
 {
     Layout layout;
