@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace WaveControlTesting;
 
 TEST (WaveFile, EveryFactoryProgramsWavesComeBackExactly)
@@ -103,6 +105,9 @@ TEST (WaveFile, ALoadedFileIsOneUndoStepAndARefusedOneChangesNothingAndSaysWhy)
 // The desktop's clipboard needs an X display: this runs with the display tests.
 TEST (WaveClipboard, CopyPutsTheWaveThereAsTextAndPasteTakesASharedWaveFromItUnderADisplay)
 {
+    if (std::getenv ("DISPLAY") == nullptr)
+        GTEST_SKIP() << "the desktop's clipboard needs an X display";
+
     Rig rig;
     rig.clearWave (0);
     rig.setPoint (0, 0, 1000, 0.25f, 2);
