@@ -75,7 +75,8 @@ namespace
         if (before == x || after == x)
             return 0.0f;
 
-        constexpr float xScale = 580.0f / 8192.0f, yScale = 251.0f;
+        const WaveGeometry shown;   // the product's editor
+        const float xScale = (float) shown.timeSpan() / (float) WaveTransforms::numXSteps, yScale = (float) shown.valueSpan();
         const auto angle = [&] (int from, int to) {
             return std::atan2 ((p.at (to) - p.at (from)) * yScale, (float) (to - from) * xScale);
         };
