@@ -2,7 +2,12 @@
 
 #include "../gui/Switch.h"
 
-#include <Resources.h>
+#include "../gui/Font.h"
+#include "ArtworkSet.h"
+
+#include <cstring>
+#include <map>
+#include <string>
 
 namespace
 {
@@ -10,120 +15,137 @@ namespace
     constexpr int menuFrames = 4;       // normal, hovered, disabled, disabled and hovered
     constexpr int waveMenuFrames = 2;   // never disabled
 
-    juce::Image decode (const char* data, int size)
+    const ArtworkSet& artwork()
     {
-        return juce::ImageCache::getFromMemory (data, size);
+        static const ArtworkSet set (Font::embeddedTypeface (false), Font::embeddedTypeface (true));
+        return set;
+    }
+
+    // Drawn once per process on the message thread, when an editor first asks: a second editor,
+    // or this one opened again, draws nothing.
+    juce::Image drawn (const char* fileName)
+    {
+        static std::map<std::string, juce::Image> drawnPictures;
+        auto& picture = drawnPictures[fileName];
+
+        if (picture.isNull())
+            for (const auto& p : artwork().pictures())
+                if (std::strcmp (p.fileName, fileName) == 0)
+                    picture = artwork().render (p);
+
+        jassert (picture.isValid());   // a name the artwork set knows
+        return picture;
     }
 }
 
 AudioEditorBase::Artwork ProductArtwork::editor()
 {
-    return { decode (Resources::background_png, Resources::background_pngSize),
-             decode (Resources::button_ok_png, Resources::button_ok_pngSize),
-             decode (Resources::tick_png, Resources::tick_pngSize) };
+    return { drawn ("background.png"),
+             drawn ("button_ok.png"),
+             drawn ("tick.png") };
 }
 
 juce::Image ProductArtwork::about()
 {
-    return decode (Resources::about_png, Resources::about_pngSize);
+    return drawn ("about.png");
 }
 
 juce::Image ProductArtwork::companyLogo()
 {
-    return decode (Resources::logo_company_highlight_png, Resources::logo_company_highlight_pngSize);
+    return drawn ("logo_company_highlight.png");
 }
 
 juce::Image ProductArtwork::productLogo()
 {
-    return decode (Resources::logo_product_highlight_png, Resources::logo_product_highlight_pngSize);
+    return drawn ("logo_product_highlight.png");
 }
 
 FilmStrip ProductArtwork::knob()
 {
-    return { decode (Resources::knob_png, Resources::knob_pngSize), knobFrames };
+    return { drawn ("knob.png"), knobFrames };
 }
 
 FilmStrip ProductArtwork::greyKnob()
 {
-    return { decode (Resources::knob_disabled_png, Resources::knob_disabled_pngSize), knobFrames };
+    return { drawn ("knob_disabled.png"), knobFrames };
 }
 
 FilmStrip ProductArtwork::wideMenu()
 {
-    return { decode (Resources::menu_wide_png, Resources::menu_wide_pngSize), menuFrames };
+    return { drawn ("menu_wide.png"), menuFrames };
 }
 
 FilmStrip ProductArtwork::narrowMenu()
 {
-    return { decode (Resources::menu_narrow_png, Resources::menu_narrow_pngSize), menuFrames };
+    return { drawn ("menu_narrow.png"), menuFrames };
 }
 
 FilmStrip ProductArtwork::waveMenu()
 {
-    return { decode (Resources::menu_wave_png, Resources::menu_wave_pngSize), waveMenuFrames };
+    return { drawn ("menu_wave.png"), waveMenuFrames };
 }
 
 FilmStrip ProductArtwork::waveSwitch()
 {
-    return { decode (Resources::switch_png, Resources::switch_pngSize), Switch::positionCount, FilmStrip::horizontal };
+    return { drawn ("switch.png"), Switch::positionCount, FilmStrip::horizontal };
 }
 
 juce::Image ProductArtwork::showWaveButton()
 {
-    return decode (Resources::button_show_wave_png, Resources::button_show_wave_pngSize);
+    return drawn ("button_show_wave.png");
 }
 
 juce::Image ProductArtwork::zoomIcon()
 {
-    return decode (Resources::icon_zoom_png, Resources::icon_zoom_pngSize);
+    return drawn ("icon_zoom.png");
 }
 
 juce::Image ProductArtwork::deleteIcon()
 {
-    return decode (Resources::icon_delete_png, Resources::icon_delete_pngSize);
+    return drawn ("icon_delete.png");
 }
 
 juce::Image ProductArtwork::stepsIcon()
 {
-    return decode (Resources::icon_steps_png, Resources::icon_steps_pngSize);
+    return drawn ("icon_steps.png");
 }
 
 juce::Image ProductArtwork::snapIcon()
 {
-    return decode (Resources::icon_snap_png, Resources::icon_snap_pngSize);
+    return drawn ("icon_snap.png");
 }
 
 juce::Image ProductArtwork::sineIcon()
 {
-    return decode (Resources::icon_sine_png, Resources::icon_sine_pngSize);
+    return drawn ("icon_sine.png");
 }
 
 juce::Image ProductArtwork::triangleIcon()
 {
-    return decode (Resources::icon_triangle_png, Resources::icon_triangle_pngSize);
+    return drawn ("icon_triangle.png");
 }
 
 juce::Image ProductArtwork::randomizeIcon()
 {
-    return decode (Resources::icon_randomize_png, Resources::icon_randomize_pngSize);
+    return drawn ("icon_randomize.png");
 }
 
 juce::Image ProductArtwork::earlierIcon()
 {
-    return decode (Resources::icon_earlier_png, Resources::icon_earlier_pngSize);
+    return drawn ("icon_earlier.png");
 }
 
 juce::Image ProductArtwork::laterIcon()
 {
-    return decode (Resources::icon_later_png, Resources::icon_later_pngSize);
+    return drawn ("icon_later.png");
 }
 
 juce::Image ProductArtwork::undoIcon()
 {
-    return decode (Resources::icon_undo_png, Resources::icon_undo_pngSize);
+    return drawn ("icon_undo.png");
 }
 
 juce::Image ProductArtwork::redoIcon()
 {
-    return decode (Resources::icon_redo_png, Resources::icon_redo_pngSize);
+    return drawn ("icon_redo.png");
 }

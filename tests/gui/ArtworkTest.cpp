@@ -1,6 +1,6 @@
 // Every image the editor uses: compiled in, decodable, of its size and frame count.
 
-#include <Resources.h>
+#include <CommittedArtwork.h>
 #include <juce_graphics/juce_graphics.h>
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ TEST (Artwork, EveryImageDecodesAtItsSizeWithItsFrameCount)
     for (const auto& p : pictures)
     {
         int size = 0;
-        const auto* data = Resources::getNamedResource (p.name, size);
+        const auto* data = CommittedArtwork::getNamedResource (p.name, size);
         ASSERT_NE (data, nullptr) << p.name;
         const auto image = juce::ImageFileFormat::loadFrom (data, (size_t) size);
         EXPECT_EQ (image.getWidth(), p.width) << p.name;
@@ -69,9 +69,9 @@ TEST (Artwork, NoImageIsCompiledInThatTheTableDoesNotKnow)
     for (const auto& p : pictures)
         known.insert (p.name);
 
-    for (int i = 0; i < Resources::namedResourceListSize; ++i)
+    for (int i = 0; i < CommittedArtwork::namedResourceListSize; ++i)
     {
-        const juce::String name (Resources::namedResourceList[i]);
+        const juce::String name (CommittedArtwork::namedResourceList[i]);
         if (name.endsWith ("_png"))
         {
             EXPECT_EQ (known.count (name.toStdString()), 1u) << name;
@@ -82,11 +82,11 @@ TEST (Artwork, NoImageIsCompiledInThatTheTableDoesNotKnow)
 TEST (Artwork, TheMoreDetailedImagesAreDrawnNotEmpty)
 {
     // A background is opaque everywhere; a knob's first and last frames differ.
-    const auto background = juce::ImageCache::getFromMemory (Resources::background_png, Resources::background_pngSize);
+    const auto background = juce::ImageCache::getFromMemory (CommittedArtwork::background_png, CommittedArtwork::background_pngSize);
     for (auto [x, y] : { std::pair { 0, 0 }, { 524, 0 }, { 0, 632 }, { 524, 632 }, { 200, 300 } })
         EXPECT_EQ (background.getPixelAt (x, y).getAlpha(), 255);
 
-    const auto knob = juce::ImageCache::getFromMemory (Resources::knob_png, Resources::knob_pngSize);
+    const auto knob = juce::ImageCache::getFromMemory (CommittedArtwork::knob_png, CommittedArtwork::knob_pngSize);
     // The arc's end, at five o'clock: the grey track at value 0, the orange highlight at value 1.
     EXPECT_NE (knob.getPixelAt (29, 29).getARGB(), knob.getPixelAt (29, 4320 + 29).getARGB());
 }

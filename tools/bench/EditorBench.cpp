@@ -1,8 +1,10 @@
-// The editor: opening it up to its first paint, and one refresh tick that delivers a change of
-// every parameter.
+// The editor: drawing its artwork, opening it up to its first paint, and one refresh tick that
+// delivers a change of every parameter.
 
 #include "gui/AudioControl.h"
 #include "gui/AudioEditorBase.h"
+#include "gui/Font.h"
+#include "plugineditor/ArtworkSet.h"
 #include "processor/AudioProcessor.h"
 
 #include <benchmark/benchmark.h>
@@ -26,12 +28,23 @@ namespace
         return std::unique_ptr<AudioEditorBase> (static_cast<AudioEditorBase*> (processor.createEditor()));
     }
 
-    // Construction with the seeding of every parameter, then the first paint of the whole window;
-    // with cold images (the first editor of a session decodes its PNG data) or cached ones.
+    // Every picture of the product's artwork, drawn afresh: what the first editor of a process
+    // adds to its opening (later editors share the drawn pictures).
+    void drawArtwork (benchmark::State& state)
+    {
+        const ArtworkSet artwork (Font::embeddedTypeface (false), Font::embeddedTypeface (true));
+
+        for (auto _ : state)
+            for (const auto& picture : artwork.pictures())
+                benchmark::DoNotOptimize (artwork.render (picture));
+    }
+
+    // Construction with the seeding of every parameter, then the first paint of the whole window,
+    // the artwork already drawn.
     void openEditorToFirstPaint (benchmark::State& state)
     {
         AudioProcessor processor;
-        const bool coldImages = state.range (0) != 0;
+        openEditor (processor).reset();   // draws the artwork
 
         for (auto _ : state)
         {
@@ -39,8 +52,6 @@ namespace
             benchmark::DoNotOptimize (editor->createComponentSnapshot (editor->getLocalBounds()));
             state.PauseTiming();
             editor.reset();
-            if (coldImages)
-                juce::ImageCache::releaseUnusedImages();
             state.ResumeTiming();
         }
     }
@@ -73,5 +84,6 @@ namespace
     }
 }
 
-BENCHMARK (openEditorToFirstPaint)->ArgName ("coldImages")->Arg (1)->Arg (0)->Unit (benchmark::kMillisecond);
+BENCHMARK (drawArtwork)->Unit (benchmark::kMillisecond);
+BENCHMARK (openEditorToFirstPaint)->Unit (benchmark::kMillisecond);
 BENCHMARK (refreshDeliversEveryParameter)->Unit (benchmark::kMicrosecond);

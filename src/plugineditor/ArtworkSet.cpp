@@ -1,6 +1,6 @@
 #include "ArtworkSet.h"
 
-#include "gui/Palette.h"
+#include "../gui/Palette.h"
 
 #include <cmath>
 
@@ -375,13 +375,14 @@ void ArtworkSet::drawAbout (Graphics& g) const
         { "Drag a point", "moves it; SHIFT turns snapping on or off" },
         { "Double-click a point", "deletes it" },
         { "Right-click a point", "changes its type" },
-        { "Right-click empty space", "select all, steps, flip, triplets, copy, paste" },
+        { "Right-click empty space", "select all, steps, freehand, flip, copy, paste, files" },
         { "SHIFT-drag empty space", "selects points; ALT or CTRL+SHIFT anywhere" },
         { "Drag the selection", "moves it; ALT or CTRL in time only, +SHIFT in value" },
         { "Drag a handle", "scales it; ALT or CTRL about the centre" },
         { "Delete, Backspace", "delete the selected points" },
         { "Arrow keys", "move points in value and time; SHIFT finely" },
         { "Steps drawing on", "click or drag to paint steps cell by cell" },
+        { "Freehand drawing on", "drag to draw the wave; it becomes points" },
         { "Buttons right of the curve", "the same commands; undo and redo" },
     };
 
