@@ -6,7 +6,8 @@
 #include <vector>
 
 // Orvanta2's artwork, drawn with vector shapes, the palette and the embedded typeface. Every
-// image is a function of nothing but its source, so the build draws them afresh each time.
+// image is a function of nothing but this code: the editor draws them when its first window opens,
+// and the artwork tool draws the same into the copies committed for the README and the tests.
 class ArtworkSet
 {
 public:
