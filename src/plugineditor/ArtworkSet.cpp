@@ -392,16 +392,16 @@ void ArtworkSet::drawAbout (Graphics& g) const
     {
         text (row[0], 48, y, 160, 10.0f, Palette::lightText, true, juce::Justification::centredRight);
         text (row[1], 218, y, 262, 10.0f, Palette::valueText, false, juce::Justification::centredLeft);
-        y += 19;
+        y += 18;
     }
 
-    line ("Draw a wave of up to 40 points and let it move your signal between the left and", 436, 10.0f, Palette::valueText);
-    line ("right channels, synced to the host tempo, in hertz, or restarted by notes.", 452, 10.0f, Palette::valueText);
-    line ("Ten waves per program, undo for every edit.", 470, 10.0f, Palette::valueText);
-    line ("Typeface: DejaVu Sans, Bitstream Vera licence.", 514, 10.0f, Palette::dimText.brighter (0.4f));
+    line ("Draw a wave of up to 40 points and let it move your signal between the left and", 442, 10.0f, Palette::valueText);
+    line ("right channels, synced to the host tempo, in hertz, or restarted by notes.", 458, 10.0f, Palette::valueText);
+    line ("Ten waves per program, undo for every edit.", 476, 10.0f, Palette::valueText);
+    line ("Typeface: DejaVu Sans, Bitstream Vera licence.", 516, 10.0f, Palette::dimText.brighter (0.4f));
     line (juce::String (juce::CharPointer_UTF8 ("\xc2\xa9 Vostrelle. Free software under the GPL, version 3 or later.")),
-          530, 10.0f, Palette::dimText.brighter (0.4f));
-    line ("Click anywhere to close.", 566, 10.0f, Palette::highlight);
+          532, 10.0f, Palette::dimText.brighter (0.4f));
+    line ("Click anywhere to close.", 568, 10.0f, Palette::highlight);
 }
 
 void ArtworkSet::drawKnob (Graphics& g, int frame, bool enabled) const
