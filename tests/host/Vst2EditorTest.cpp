@@ -366,6 +366,8 @@ namespace
     }
 
     // The plug-in on one program, processing, with its editor open for real X events.
+    constexpr int initProgram = 15, leftToRightProgram = 0;
+
     struct EditorInTheHost : testing::Test
     {
         void SetUp() override
@@ -413,6 +415,16 @@ namespace
             channelPowers (*plugin);
         }
 
+        // A real drag on the initial program's empty wave 1 leaves one smooth point in slot 0.
+        void drawAPointOnAnEmptyWave()
+        {
+            startOn (initProgram);
+            openWindow();
+            ASSERT_TRUE (realDrag (*window, 200, 400, 180, 420));
+            applyEdits();
+            ASSERT_FLOAT_EQ (point (0).type, 0.25f) << "the point was drawn";
+        }
+
         void clickUndo()
         {
             ASSERT_TRUE (xdotool (at (buttonX, undoY) + " click 1"));
@@ -422,8 +434,6 @@ namespace
         std::unique_ptr<Vst2Plugin> plugin;
         std::unique_ptr<X11EditorWindow> window;
     };
-
-    constexpr int initProgram = 15, leftToRightProgram = 0;
 }
 
 // "Mix" is parameter 16; its knob's strip sits at (406, 211), 48 px across. Dragging it down
@@ -512,12 +522,7 @@ TEST_F (EditorInTheHost, ARealClickAndDragDrawsAPointThatPansTheSound)
 // Undo button takes back first the move, then the point.
 TEST_F (EditorInTheHost, ARealKeyMovesTheDrawnPointAndTheUndoButtonTakesBackBothSteps)
 {
-    startOn (initProgram);
-    openWindow();
-
-    ASSERT_TRUE (realDrag (*window, 200, 400, 180, 420));
-    applyEdits();
-    ASSERT_FLOAT_EQ (point (0).type, 0.25f) << "the point was drawn";
+    ASSERT_NO_FATAL_FAILURE (drawAPointOnAnEmptyWave());
     const float drawnX = point (0).x;
     plugin->takeHostCalls();
 
@@ -540,12 +545,7 @@ TEST_F (EditorInTheHost, ARealKeyMovesTheDrawnPointAndTheUndoButtonTakesBackBoth
 // in time, and the Left arrow pressed next moves it back.
 TEST_F (EditorInTheHost, AfterAClickOnLaterTheLeftArrowMovesThePointBack)
 {
-    startOn (initProgram);
-    openWindow();
-
-    ASSERT_TRUE (realDrag (*window, 200, 400, 180, 420));
-    applyEdits();
-    ASSERT_FLOAT_EQ (point (0).type, 0.25f) << "the point was drawn";
+    ASSERT_NO_FATAL_FAILURE (drawAPointOnAnEmptyWave());
     const float drawnX = point (0).x;
 
     ASSERT_TRUE (xdotool (at (buttonX, laterY) + " click 1"));
