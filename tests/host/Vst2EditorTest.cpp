@@ -77,6 +77,20 @@ namespace
         return found;
     }
 
+    // Idles the editor until its popup menu shows, for at most maxIdles idles.
+    std::optional<ScreenRect> idleUntilPopup (X11EditorWindow& window)
+    {
+        std::optional<ScreenRect> popup;
+
+        for (int i = 0; i < maxIdles && ! popup; ++i)
+        {
+            window.idle();
+            popup = popupWindow (window.windowId());
+        }
+
+        return popup;
+    }
+
     // Idles the editor until a pixel of the area passes the test; false if none does within
     // five seconds. The editor paints on its own timers, so the bound is time, not a count of idles.
     template <typename PixelTest>
@@ -289,12 +303,7 @@ TEST (Vst2Editor, ARealClickOnTheSpeedTypeMenuAndItsHertzRetrigItemSetsTheParame
     ASSERT_TRUE (idleUntilShown (*window, { 525, 633 }));
 
     ASSERT_TRUE (xdotool (at (413, 61) + " click 1"));
-    std::optional<ScreenRect> popup;
-    for (int i = 0; i < maxIdles && ! popup; ++i)
-    {
-        window->idle();
-        popup = popupWindow (window->windowId());
-    }
+    const auto popup = idleUntilPopup (*window);
     ASSERT_TRUE (popup.has_value()) << "the menu did not open";
 
     // The items fill the popup evenly, but for its thin border.
@@ -576,12 +585,7 @@ TEST_F (EditorInTheHost, AFreehandStrokeFromTheMenuBecomesPointsOnItAndOneUndoTa
     ASSERT_TRUE (usedSlots().empty());
 
     ASSERT_TRUE (xdotool (at (150, 300) + " click 3"));
-    std::optional<ScreenRect> popup;
-    for (int i = 0; i < maxIdles && ! popup; ++i)
-    {
-        window->idle();
-        popup = popupWindow (window->windowId());
-    }
+    const auto popup = idleUntilPopup (*window);
     ASSERT_TRUE (popup.has_value()) << "the menu did not open";
     ASSERT_TRUE (xdotool ("key Down Down Return"));
     for (int i = 0; i < maxIdles && popupWindow (window->windowId()); ++i)
