@@ -36,7 +36,7 @@ public:
     // (normal and hovered frames stacked) and the popup menus' tick.
     struct Artwork
     {
-        juce::Image background, okButton, tick;
+        ScalableImage background, okButton, tick;
     };
 
     AudioEditorBase (AudioProcessorBase& processor, const Artwork& artwork);

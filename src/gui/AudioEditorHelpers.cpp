@@ -27,7 +27,7 @@ Knob& AudioEditorHelpers::addKnob (const ParameterRecord& parameter, const juce:
     return addToBackground (std::move (knob), x, y);
 }
 
-ButtonWithParameter& AudioEditorHelpers::addButtonWithParameter (int index, int x, int y, const juce::Image& icon,
+ButtonWithParameter& AudioEditorHelpers::addButtonWithParameter (int index, int x, int y, const ScalableImage& icon,
                                                                  float defaultValue, const juce::String& tip)
 {
     auto button = std::make_unique<ButtonWithParameter> (*this, index, icon, defaultValue);
@@ -35,7 +35,7 @@ ButtonWithParameter& AudioEditorHelpers::addButtonWithParameter (int index, int 
     return addToBackground (std::move (button), x, y);
 }
 
-Button& AudioEditorHelpers::addButton (int x, int y, const juce::Image& strip, int style, const juce::String& tip)
+Button& AudioEditorHelpers::addButton (int x, int y, const ScalableImage& strip, int style, const juce::String& tip)
 {
     auto button = std::make_unique<Button> (*this, strip, style);
     button->setTip (tip);

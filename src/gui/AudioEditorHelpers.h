@@ -37,8 +37,8 @@ public:
     Knob& addKnob (const ParameterRecord& parameter, const juce::String& name, int x, int y, const Knob::Strips& strips,
                    ValueFormatter formatter, const juce::String& tip, float defaultValue);
     // An icon dragged like a knob.
-    ButtonWithParameter& addButtonWithParameter (int index, int x, int y, const juce::Image& icon, float defaultValue,
+    ButtonWithParameter& addButtonWithParameter (int index, int x, int y, const ScalableImage& icon, float defaultValue,
                                                  const juce::String& tip);
     // A button of the style's frames (see Button), bound to no parameter.
-    Button& addButton (int x, int y, const juce::Image& strip, int style, const juce::String& tip);
+    Button& addButton (int x, int y, const ScalableImage& strip, int style, const juce::String& tip);
 };

@@ -1,6 +1,7 @@
 #include "Button.h"
 
 #include "Palette.h"
+#include "ScalableDrawable.h"
 #include "../events/Event.h"
 
 namespace
@@ -15,22 +16,24 @@ namespace
     const Tint overTint { juce::Colour (0xFFC9C9C9), juce::Colour (0x1DFFFFFF) };
     const Tint downTint { juce::Colour (0xFFC9C9C9), juce::Colour (0x28FFFFFF) };
 
-    juce::Image tinted (const juce::Image& frame, Tint tint)
+    ScalableImage tinted (const ScalableImage& frame, Tint tint)
     {
-        juce::Image face (juce::Image::ARGB, frame.getWidth(), frame.getHeight(), true);
-        juce::Graphics g (face);
-        g.fillAll (tint.background);
-        g.setColour (tint.glyph);
-        g.drawImageAt (frame, 0, 0, true);
-        return face;
+        return frame.transformed ([tint] (const juce::Image& pixels) {
+            juce::Image face (juce::Image::ARGB, pixels.getWidth(), pixels.getHeight(), true);
+            juce::Graphics g (face);
+            g.fillAll (tint.background);
+            g.setColour (tint.glyph);
+            g.drawImageAt (pixels, 0, 0, true);
+            return face;
+        });
     }
 
     struct IconFaces
     {
-        juce::Image normal, over, down;
+        ScalableImage normal, over, down;
     };
 
-    IconFaces iconFaces (const juce::Image& frame, juce::Colour glyph = {})
+    IconFaces iconFaces (const ScalableImage& frame, juce::Colour glyph = {})
     {
         const auto recoloured = [glyph] (Tint t) { return glyph.isTransparent() ? t : Tint { glyph, t.background }; };
         return { tinted (frame, recoloured (normalTint)), tinted (frame, recoloured (overTint)), tinted (frame, recoloured (downTint)) };
@@ -48,7 +51,7 @@ int Button::frameCountOf (int buttonStyle) noexcept
     }
 }
 
-Button::Button (ControlEditor& owner, const juce::Image& picture, int buttonStyle)
+Button::Button (ControlEditor& owner, const ScalableImage& picture, int buttonStyle)
     : juce::DrawableButton ({}, juce::DrawableButton::ImageRaw), Control (owner)
 {
     keepOffKeyboardFocus (*this);
@@ -70,7 +73,7 @@ Button::~Button() = default;
 
 void Button::buildFaces (const FilmStrip& strip, int buttonStyle)
 {
-    const auto frame = [&strip] (int i) { return strip.getFrame (i).createCopy(); };
+    const auto frame = [&strip] (int i) { return strip.getFrame (i); };
 
     switch (buttonStyle)
     {
@@ -104,16 +107,16 @@ void Button::buildFaces (const FilmStrip& strip, int buttonStyle)
     }
 }
 
-void Button::setFaces (const juce::Image* normal, const juce::Image* over, const juce::Image* down,
-                       const juce::Image* normalOn, const juce::Image* overOn, const juce::Image* downOn)
+void Button::setFaces (const ScalableImage* normal, const ScalableImage* over, const ScalableImage* down,
+                       const ScalableImage* normalOn, const ScalableImage* overOn, const ScalableImage* downOn)
 {
     // The button copies the faces it is given.
     std::vector<std::unique_ptr<juce::Drawable>> faces;
-    const auto make = [&faces] (const juce::Image* image) -> juce::Drawable* {
+    const auto make = [&faces] (const ScalableImage* image) -> juce::Drawable* {
         if (image == nullptr)
             return nullptr;
 
-        faces.push_back (std::make_unique<juce::DrawableImage> (*image));
+        faces.push_back (std::make_unique<ScalableDrawable> (*image));
         return faces.back().get();
     };
 

@@ -22,7 +22,7 @@ class Button : public juce::DrawableButton, public Control
 public:
     using Action = std::function<void()>;
 
-    Button (ControlEditor& owner, const juce::Image& strip, int buttonStyle);
+    Button (ControlEditor& owner, const ScalableImage& strip, int buttonStyle);
     ~Button() override;
 
     static int frameCountOf (int buttonStyle) noexcept;
@@ -41,8 +41,8 @@ protected:
 
 private:
     void buildFaces (const FilmStrip& strip, int buttonStyle);
-    void setFaces (const juce::Image* normal, const juce::Image* over, const juce::Image* down,
-                   const juce::Image* normalOn, const juce::Image* overOn, const juce::Image* downOn);
+    void setFaces (const ScalableImage* normal, const ScalableImage* over, const ScalableImage* down,
+                   const ScalableImage* normalOn, const ScalableImage* overOn, const ScalableImage* downOn);
 
     std::vector<Action> actions, shiftActions;
     int stateOnKind = 0, stateOffKind = 0;

@@ -7,7 +7,7 @@ ButtonRow::ButtonRow (ControlEditor& editor, int rowOrientation)
 
 ButtonRow::~ButtonRow() = default;
 
-Button& ButtonRow::addButton (bool startGroup, const juce::Image& strip, const juce::String& tip, int style)
+Button& ButtonRow::addButton (bool startGroup, const ScalableImage& strip, const juce::String& tip, int style)
 {
     auto button = std::make_unique<Button> (owner, strip, style);
     button->setTip (tip);

@@ -23,7 +23,7 @@ public:
     ~ButtonRow() override;
 
     // Appends a button, starting a new group first when asked (never before the first button).
-    Button& addButton (bool startGroup, const juce::Image& strip, const juce::String& tip, int style);
+    Button& addButton (bool startGroup, const ScalableImage& strip, const juce::String& tip, int style);
 
 private:
     struct Entry

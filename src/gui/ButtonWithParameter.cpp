@@ -2,7 +2,7 @@
 
 #include "AudioEditorBase.h"
 
-ButtonWithParameter::ButtonWithParameter (AudioEditorBase& owner, int index, const juce::Image& icon, float defaultValueToUse)
+ButtonWithParameter::ButtonWithParameter (AudioEditorBase& owner, int index, const ScalableImage& icon, float defaultValueToUse)
     : MouseMovable (owner, index, defaultValueToUse), face (owner, icon, 0)
 {
     setSize (face.getWidth(), face.getHeight());

@@ -8,7 +8,7 @@
 class ButtonWithParameter : public MouseMovable
 {
 public:
-    ButtonWithParameter (AudioEditorBase& editor, int parameterIndex, const juce::Image& icon, float defaultValue);
+    ButtonWithParameter (AudioEditorBase& editor, int parameterIndex, const ScalableImage& icon, float defaultValue);
     ~ButtonWithParameter() override;
 
     Button& getFace() noexcept { return face; }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <juce_graphics/juce_graphics.h>
+#include "ScalableImage.h"
 
 // Frames of one size cut from one picture, stacked from the top down or side by side from the
 // left. The picture must divide along the axis into the frame count (one or more) of whole
-// pixels; a strip of any other picture or count is empty: no picture, no frames.
+// logical pixels; a strip of any other picture or count is empty: no picture, no frames. At any
+// scale the picture's pixels divide into the same number of whole frames.
 class FilmStrip
 {
 public:
@@ -15,26 +16,33 @@ public:
     };
 
     FilmStrip() = default;
-    FilmStrip (juce::Image image, int frameCount, Axis axis = vertical);
+    FilmStrip (ScalableImage picture, int frameCount, Axis axis = vertical);
 
     bool isValid() const noexcept { return frameCount > 0; }
 
-    const juce::Image& getImage() const noexcept { return image; }
+    const ScalableImage& getPicture() const noexcept { return picture; }
+    juce::Image getImage() const { return picture.getImage(); }   // the pixels at 1×
     int getFrameCount() const noexcept { return frameCount; }
     Axis getAxis() const noexcept { return axis; }
     int getFrameWidth() const noexcept;
     int getFrameHeight() const noexcept;
 
-    // The frame's area in the picture; empty for an index outside the strip.
+    // The frame's logical area in the picture; empty for an index outside the strip.
     juce::Rectangle<int> getFrameBounds (int index) const noexcept;
-    // The frame as a picture of its own, sharing the strip's pixels.
-    juce::Image getFrame (int index) const;
+    // The frame as a picture of its own.
+    ScalableImage getFrame (int index) const;
+
+    // Draws the frame with its top left at (x, y), one pixel to one screen pixel at g's scale.
+    void drawFrame (juce::Graphics& g, int index, float x, float y) const;
 
     // The same picture size cut into the same frames.
     bool hasSameFramesAs (const FilmStrip& other) const noexcept;
 
 private:
-    juce::Image image;
+    // Where the frame's pixels start in the picture's pixels at that scale.
+    static juce::Point<int> pixelOrigin (const juce::Image& pixels, int index, int frameCount, Axis axis) noexcept;
+
+    ScalableImage picture;
     int frameCount = 0;
     Axis axis = vertical;
 };

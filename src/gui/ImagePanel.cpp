@@ -1,6 +1,6 @@
 #include "ImagePanel.h"
 
-ImagePanel::ImagePanel (ControlEditor& owner, const juce::Image& picture, bool opaque)
+ImagePanel::ImagePanel (ControlEditor& owner, const ScalableImage& picture, bool opaque)
     : Control (owner), image (picture)
 {
     setSize (image.getWidth(), image.getHeight());
@@ -17,5 +17,5 @@ ImagePanel::~ImagePanel()
 void ImagePanel::paint (juce::Graphics& g)
 {
     if (image.isValid())
-        g.drawImageAt (image, 0, 0);
+        image.drawAt (g, 0.0f, 0.0f);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Control.h"
+#include "ScalableImage.h"
 
 #include <memory>
 #include <vector>
@@ -11,7 +12,7 @@
 class ImagePanel : public Control, public juce::Component
 {
 public:
-    ImagePanel (ControlEditor& owner, const juce::Image& picture, bool opaque);
+    ImagePanel (ControlEditor& owner, const ScalableImage& picture, bool opaque);
     ~ImagePanel() override;
 
     void paint (juce::Graphics&) override;
@@ -27,9 +28,9 @@ public:
         return added;
     }
 
-    const juce::Image& getImage() const noexcept { return image; }
+    const ScalableImage& getImage() const noexcept { return image; }
 
 private:
-    juce::Image image;
+    ScalableImage image;
     std::vector<std::unique_ptr<juce::Component>> ownedChildren;
 };

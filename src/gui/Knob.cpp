@@ -108,12 +108,5 @@ void Knob::recolour()
 void Knob::paintOverChildren (juce::Graphics& g)
 {
     const auto& source = isEnabled() ? strip : disabledStrip;
-    const auto frame = source.getFrameBounds (frameIndex);
-
-    if (frame.isEmpty())
-        return;
-
-    g.setColour (juce::Colours::black);
-    g.drawImage (source.getImage(), frameX, 0, frame.getWidth(), frame.getHeight(), frame.getX(), frame.getY(),
-                 frame.getWidth(), frame.getHeight());
+    source.drawFrame (g, frameIndex, (float) frameX, 0.0f);
 }

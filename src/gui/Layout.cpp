@@ -5,10 +5,9 @@
 #include "Menu.h"
 #include "Palette.h"
 
-Layout::Layout (const juce::Image& tickPicture)
-    : tickImage (tickPicture)
+Layout::Layout (const ScalableImage& tickPicture)
+    : tickImage (tickPicture), tick (tickPicture)
 {
-    tick.setImage (tickImage);
     setColour (juce::PopupMenu::backgroundColourId, juce::Colours::transparentBlack);
     setColour (juce::PopupMenu::headerTextColourId, Palette::dimHighlight);
     setColour (juce::PopupMenu::textColourId, Palette::valueText);
@@ -91,10 +90,7 @@ void Layout::drawComboBox (juce::Graphics& g, int width, int height, bool isButt
         return;
     }
 
-    const auto frame = menu->getFrameBounds();
-
-    if (! frame.isEmpty())
-        g.drawImage (menu->getImage(), 0, 0, width, height, frame.getX(), frame.getY(), width, height);
+    menu->getStrip().drawFrame (g, menu->getFrameIndex(), 0.0f, 0.0f);
 }
 
 juce::Label* Layout::createComboBoxTextBox (juce::ComboBox&)

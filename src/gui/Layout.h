@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScalableDrawable.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The look and feel of the editor's menus and popup menus: dark, rounded, no drop shadow, the
@@ -9,7 +11,7 @@
 class Layout : public juce::LookAndFeel_V1
 {
 public:
-    explicit Layout (const juce::Image& tickPicture = {});
+    explicit Layout (const ScalableImage& tickPicture = {});
 
     juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
     std::unique_ptr<juce::DropShadower> createDropShadowerForComponent (juce::Component&) override { return nullptr; }
@@ -31,9 +33,9 @@ public:
     // The text of a combo box: inset by one pixel, the 11.4 font, never squeezed.
     void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
 
-    const juce::Image& getTickImage() const noexcept { return tickImage; }
+    const ScalableImage& getTickImage() const noexcept { return tickImage; }
 
 private:
-    juce::Image tickImage;
-    juce::DrawableImage tick;
+    ScalableImage tickImage;
+    ScalableDrawable tick;
 };

@@ -26,7 +26,8 @@ public:
     void lookAndFeelChanged() override;
     void paint (juce::Graphics&) override;
 
-    const juce::Image& getImage() const noexcept { return strip.getImage(); }
+    const FilmStrip& getStrip() const noexcept { return strip; }
+    juce::Image getImage() const { return strip.getImage(); }   // the strip's pixels at 1×
     int getFrameIndex() const noexcept { return frameIndex; }
     // The area of the picture it draws; empty when it draws none.
     juce::Rectangle<int> getFrameBounds() const noexcept { return strip.getFrameBounds (frameIndex); }

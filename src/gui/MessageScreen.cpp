@@ -12,7 +12,7 @@ namespace
     constexpr int titleBarHeight = 39;
 }
 
-MessageScreen::MessageScreen (ControlEditor& owner, int editorWidth, int editorHeight, const juce::Image& okPicture)
+MessageScreen::MessageScreen (ControlEditor& owner, int editorWidth, int editorHeight, const ScalableImage& okPicture)
     : Control (owner),
       panelX ((editorWidth - panelWidth) / 2),
       panelY ((editorHeight - panelHeight) / 2),

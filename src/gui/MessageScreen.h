@@ -13,7 +13,7 @@ public:
     static constexpr int panelHeight = 280;
 
     // The OK button's picture holds its normal and hovered frames, stacked.
-    MessageScreen (ControlEditor& owner, int editorWidth, int editorHeight, const juce::Image& okPicture);
+    MessageScreen (ControlEditor& owner, int editorWidth, int editorHeight, const ScalableImage& okPicture);
 
     // The text before the first line feed is the title, the rest the body.
     void respond (const Event&) override;

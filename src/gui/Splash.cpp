@@ -1,6 +1,6 @@
 #include "Splash.h"
 
-Splash::Splash (ControlEditor& owner, const juce::Image& picture)
+Splash::Splash (ControlEditor& owner, const ScalableImage& picture)
     : ImagePanel (owner, picture, false)
 {
 }

@@ -7,7 +7,7 @@
 class Splash : public ImagePanel
 {
 public:
-    Splash (ControlEditor& owner, const juce::Image& picture);
+    Splash (ControlEditor& owner, const ScalableImage& picture);
 
     void mouseUp (const juce::MouseEvent&) override { setVisible (false); }
 };

@@ -2,7 +2,7 @@
 
 #include "Splash.h"
 
-SplashClickArea::SplashClickArea (ControlEditor& owner, const juce::Image& litPicture, Splash& splash)
+SplashClickArea::SplashClickArea (ControlEditor& owner, const ScalableImage& litPicture, Splash& splash)
     : Control (owner), target (splash), image (litPicture)
 {
     keepOffKeyboardFocus (*this);
@@ -13,7 +13,7 @@ SplashClickArea::SplashClickArea (ControlEditor& owner, const juce::Image& litPi
 void SplashClickArea::paint (juce::Graphics& g)
 {
     if (hovering && image.isValid())
-        g.drawImageAt (image, 0, 0);
+        image.drawAt (g, 0.0f, 0.0f);
 }
 
 void SplashClickArea::mouseUp (const juce::MouseEvent&)

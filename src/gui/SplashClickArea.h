@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Control.h"
+#include "ScalableImage.h"
 
 class Splash;
 
@@ -9,7 +10,7 @@ class Splash;
 class SplashClickArea : public Control, public juce::Component
 {
 public:
-    SplashClickArea (ControlEditor& owner, const juce::Image& litPicture, Splash& target);
+    SplashClickArea (ControlEditor& owner, const ScalableImage& litPicture, Splash& target);
 
     void paint (juce::Graphics&) override;
     void mouseEnter (const juce::MouseEvent&) override { setHovering (true); }
@@ -22,6 +23,6 @@ private:
     void setHovering (bool shouldHover);
 
     Splash& target;
-    juce::Image image;
+    ScalableImage image;
     bool hovering = false;
 };

@@ -56,8 +56,5 @@ void Switch::stepChanged (int step)
 
 void Switch::paint (juce::Graphics& g)
 {
-    const auto frame = strip.getFrameBounds (currentPosition);
-
-    if (! frame.isEmpty())
-        g.drawImageAt (strip.getImage(), -frame.getX(), -frame.getY());
+    strip.drawFrame (g, currentPosition, 0.0f, 0.0f);
 }

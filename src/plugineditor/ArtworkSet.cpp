@@ -187,19 +187,25 @@ ArtworkSet::ArtworkSet (juce::Typeface::Ptr regularFace, juce::Typeface::Ptr bol
     };
 }
 
-juce::Image ArtworkSet::render (const Picture& picture) const
+juce::Image ArtworkSet::render (const Picture& picture, float scale) const
 {
-    juce::Image image (juce::Image::ARGB, picture.width, picture.height, true);
-    Graphics g (image);
     const bool sideBySide = picture.sideBySide;
     const int frameWidth = sideBySide ? picture.width / picture.frames : picture.width;
     const int frameHeight = sideBySide ? picture.height : picture.height / picture.frames;
+    // Every frame gets the same whole number of pixels, so the strip cuts evenly at any scale.
+    const int pixelWidth = juce::roundToInt ((float) frameWidth * scale);
+    const int pixelHeight = juce::roundToInt ((float) frameHeight * scale);
+
+    juce::Image image (juce::Image::ARGB, sideBySide ? pixelWidth * picture.frames : pixelWidth,
+                       sideBySide ? pixelHeight : pixelHeight * picture.frames, true);
+    Graphics g (image);
 
     for (int frame = 0; frame < picture.frames; ++frame)
     {
         juce::Graphics::ScopedSaveState state (g);
-        g.setOrigin (sideBySide ? frame * frameWidth : 0, sideBySide ? 0 : frame * frameHeight);
-        g.reduceClipRegion (0, 0, frameWidth, frameHeight);
+        g.setOrigin (sideBySide ? frame * pixelWidth : 0, sideBySide ? 0 : frame * pixelHeight);
+        g.reduceClipRegion (0, 0, pixelWidth, pixelHeight);
+        g.addTransform (juce::AffineTransform::scale (scale));
         picture.drawFrame (g, frameWidth, frameHeight, frame);
     }
 

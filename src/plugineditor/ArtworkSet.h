@@ -23,8 +23,9 @@ public:
 
     const std::vector<Picture>& pictures() const noexcept { return list; }
 
-    // Draws every frame of a picture, stacked top to bottom (side by side for the switch).
-    juce::Image render (const Picture& picture) const;
+    // Draws every frame of a picture at the scale, stacked top to bottom (side by side for the
+    // switch), each frame the same whole number of pixels.
+    juce::Image render (const Picture& picture, float scale = 1.0f) const;
 
     // Where the editor places what the background frames.
     static constexpr int width = 525, height = 633;

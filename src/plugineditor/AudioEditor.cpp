@@ -83,7 +83,7 @@ namespace
     struct CurveButton
     {
         bool startsGroup;
-        juce::Image icon;
+        ScalableImage icon;
         const char* tip;
         WaveModifier command;   // left at 0 by a toggle; a SHIFT-click runs its fine command
         const CurveToggle* toggle;

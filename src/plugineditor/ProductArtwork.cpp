@@ -21,17 +21,17 @@ namespace
         return set;
     }
 
-    // Drawn once per process on the message thread, when an editor first asks: a second editor,
-    // or this one opened again, draws nothing.
-    juce::Image drawn (const char* fileName)
+    // One picture per name for the process, message thread only; its copies share the pixels
+    // drawn at each scale.
+    ScalableImage drawn (const char* fileName)
     {
-        static std::map<std::string, juce::Image> drawnPictures;
-        auto& picture = drawnPictures[fileName];
+        static std::map<std::string, ScalableImage> pictures;
+        auto& picture = pictures[fileName];
 
-        if (picture.isNull())
+        if (! picture.isValid())
             for (const auto& p : artwork().pictures())
                 if (std::strcmp (p.fileName, fileName) == 0)
-                    picture = artwork().render (p);
+                    picture = { p.width, p.height, [&p] (float scale) { return artwork().render (p, scale); } };
 
         jassert (picture.isValid());   // a name the artwork set knows
         return picture;
@@ -45,17 +45,17 @@ AudioEditorBase::Artwork ProductArtwork::editor()
              drawn ("tick.png") };
 }
 
-juce::Image ProductArtwork::about()
+ScalableImage ProductArtwork::about()
 {
     return drawn ("about.png");
 }
 
-juce::Image ProductArtwork::companyLogo()
+ScalableImage ProductArtwork::companyLogo()
 {
     return drawn ("logo_company_highlight.png");
 }
 
-juce::Image ProductArtwork::productLogo()
+ScalableImage ProductArtwork::productLogo()
 {
     return drawn ("logo_product_highlight.png");
 }
@@ -90,62 +90,62 @@ FilmStrip ProductArtwork::waveSwitch()
     return { drawn ("switch.png"), Switch::positionCount, FilmStrip::horizontal };
 }
 
-juce::Image ProductArtwork::showWaveButton()
+ScalableImage ProductArtwork::showWaveButton()
 {
     return drawn ("button_show_wave.png");
 }
 
-juce::Image ProductArtwork::zoomIcon()
+ScalableImage ProductArtwork::zoomIcon()
 {
     return drawn ("icon_zoom.png");
 }
 
-juce::Image ProductArtwork::deleteIcon()
+ScalableImage ProductArtwork::deleteIcon()
 {
     return drawn ("icon_delete.png");
 }
 
-juce::Image ProductArtwork::stepsIcon()
+ScalableImage ProductArtwork::stepsIcon()
 {
     return drawn ("icon_steps.png");
 }
 
-juce::Image ProductArtwork::snapIcon()
+ScalableImage ProductArtwork::snapIcon()
 {
     return drawn ("icon_snap.png");
 }
 
-juce::Image ProductArtwork::sineIcon()
+ScalableImage ProductArtwork::sineIcon()
 {
     return drawn ("icon_sine.png");
 }
 
-juce::Image ProductArtwork::triangleIcon()
+ScalableImage ProductArtwork::triangleIcon()
 {
     return drawn ("icon_triangle.png");
 }
 
-juce::Image ProductArtwork::randomizeIcon()
+ScalableImage ProductArtwork::randomizeIcon()
 {
     return drawn ("icon_randomize.png");
 }
 
-juce::Image ProductArtwork::earlierIcon()
+ScalableImage ProductArtwork::earlierIcon()
 {
     return drawn ("icon_earlier.png");
 }
 
-juce::Image ProductArtwork::laterIcon()
+ScalableImage ProductArtwork::laterIcon()
 {
     return drawn ("icon_later.png");
 }
 
-juce::Image ProductArtwork::undoIcon()
+ScalableImage ProductArtwork::undoIcon()
 {
     return drawn ("icon_undo.png");
 }
 
-juce::Image ProductArtwork::redoIcon()
+ScalableImage ProductArtwork::redoIcon()
 {
     return drawn ("icon_redo.png");
 }

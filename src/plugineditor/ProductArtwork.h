@@ -3,16 +3,15 @@
 #include "../gui/AudioEditorBase.h"
 #include "../gui/FilmStrip.h"
 
-// The product's pictures, decoded from the PNGs compiled into the plug-in, and how its strips are
-// cut. JUCE's image cache keeps a decoded picture while anything uses it, so a second window
-// decodes nothing.
+// The product's pictures and how its strips are cut. Each is drawn for the scale it is shown at,
+// once per scale for the process: a second window, or this one opened again, draws nothing.
 class ProductArtwork
 {
 public:
     static AudioEditorBase::Artwork editor();
-    static juce::Image about();
-    static juce::Image companyLogo();
-    static juce::Image productLogo();
+    static ScalableImage about();
+    static ScalableImage companyLogo();
+    static ScalableImage productLogo();
 
     static FilmStrip knob();
     static FilmStrip greyKnob();
@@ -21,18 +20,18 @@ public:
     static FilmStrip waveMenu();
     static FilmStrip waveSwitch();
 
-    static juce::Image showWaveButton();   // normal, hovered and pressed
-    static juce::Image zoomIcon();
+    static ScalableImage showWaveButton();   // normal, hovered and pressed
+    static ScalableImage zoomIcon();
 
     // The curve buttons' icons.
-    static juce::Image deleteIcon();
-    static juce::Image stepsIcon();
-    static juce::Image snapIcon();
-    static juce::Image sineIcon();
-    static juce::Image triangleIcon();
-    static juce::Image randomizeIcon();
-    static juce::Image earlierIcon();
-    static juce::Image laterIcon();
-    static juce::Image undoIcon();
-    static juce::Image redoIcon();
+    static ScalableImage deleteIcon();
+    static ScalableImage stepsIcon();
+    static ScalableImage snapIcon();
+    static ScalableImage sineIcon();
+    static ScalableImage triangleIcon();
+    static ScalableImage randomizeIcon();
+    static ScalableImage earlierIcon();
+    static ScalableImage laterIcon();
+    static ScalableImage undoIcon();
+    static ScalableImage redoIcon();
 };

@@ -247,7 +247,7 @@ TEST_F (Editor, DisablingAParametersControlsDisablesEachOfThem)
 TEST_F (Editor, PaintsTheBackgroundArtwork)
 {
     const auto snapshot = editor->createComponentSnapshot (editor->getLocalBounds());
-    const auto& background = editor->getBackground().getImage();
+    const auto& background = editor->getBackground().getImage().getImage();
 
     for (auto [x, y] : { std::pair { 0, 0 }, { 340, 20 }, { 100, 300 }, { 524, 632 } })
         EXPECT_EQ (snapshot.getPixelAt (x, y).getARGB(), background.getPixelAt (x, y).getARGB()) << x << ", " << y;

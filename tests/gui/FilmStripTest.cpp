@@ -51,7 +51,7 @@ TEST (FilmStrip, AFrameIsItsAreaOfThePicture)
 {
     const auto image = picture (160, 150);
     const FilmStrip strip (image, 10, FilmStrip::horizontal);
-    const auto frame = strip.getFrame (3);
+    const auto frame = strip.getFrame (3).getImage();
 
     EXPECT_EQ (frame.getBounds(), juce::Rectangle<int> (0, 0, 16, 150));
     EXPECT_TRUE (samePixels (frame, {}, image, { 48, 0 }, 16, 150));

@@ -44,18 +44,18 @@ TEST (ProductArtwork, DrawsExactlyTheCommittedPictures)
 {
     const juce::ScopedJuceInitialiser_GUI gui;
     const auto editor = ProductArtwork::editor();
-    const std::pair<const char*, juce::Image> drawn[] {
+    const std::pair<const char*, ScalableImage> drawn[] {
         { "background.png", editor.background }, { "button_ok.png", editor.okButton }, { "tick.png", editor.tick },
-        { "about.png", ProductArtwork::about() }, { "knob.png", ProductArtwork::knob().getImage() },
-        { "knob_disabled.png", ProductArtwork::greyKnob().getImage() }, { "switch.png", ProductArtwork::waveSwitch().getImage() },
-        { "menu_wide.png", ProductArtwork::wideMenu().getImage() }, { "icon_redo.png", ProductArtwork::redoIcon() },
+        { "about.png", ProductArtwork::about() }, { "knob.png", ProductArtwork::knob().getPicture() },
+        { "knob_disabled.png", ProductArtwork::greyKnob().getPicture() }, { "switch.png", ProductArtwork::waveSwitch().getPicture() },
+        { "menu_wide.png", ProductArtwork::wideMenu().getPicture() }, { "icon_redo.png", ProductArtwork::redoIcon() },
         { "logo_company_highlight.png", ProductArtwork::companyLogo() },
     };
 
     for (const auto& [name, image] : drawn)
     {
         ASSERT_TRUE (image.isValid()) << name;
-        EXPECT_TRUE (samePixels (roundTrip (image), committed (name))) << name;
+        EXPECT_TRUE (samePixels (roundTrip (image.at (1.0f)), committed (name))) << name;
     }
 
     EXPECT_TRUE (ProductArtwork::knob().getImage() == ProductArtwork::knob().getImage()) << "drawn once, then shared";

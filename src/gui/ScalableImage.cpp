@@ -1,0 +1,80 @@
+#include "ScalableImage.h"
+
+namespace
+{
+    int keyOf (float scale) noexcept
+    {
+        return juce::roundToInt (scale * 1000.0f);
+    }
+}
+
+ScalableImage::ScalableImage (const juce::Image& oneToOne)
+{
+    if (! oneToOne.isValid())
+        return;
+
+    state = std::make_shared<State>();
+    state->width = oneToOne.getWidth();
+    state->height = oneToOne.getHeight();
+    state->source = [oneToOne] (float) { return oneToOne; };
+}
+
+ScalableImage::ScalableImage (int width, int height, Source source)
+{
+    if (width <= 0 || height <= 0 || source == nullptr)
+        return;
+
+    state = std::make_shared<State>();
+    state->width = width;
+    state->height = height;
+    state->source = std::move (source);
+}
+
+juce::Image ScalableImage::at (float scale) const
+{
+    if (! isValid() || scale <= 0.0f)
+        return {};
+
+    auto& pixels = state->made[keyOf (scale)];
+
+    if (pixels.isNull())
+        pixels = state->source (scale);
+
+    return pixels;
+}
+
+ScalableImage ScalableImage::transformed (Transform transform) const
+{
+    if (! isValid())
+        return {};
+
+    return { getWidth(), getHeight(), [original = *this, transform = std::move (transform)] (float scale) {
+                 return transform (original.at (scale));
+             } };
+}
+
+float ScalableImage::scaleOf (juce::Graphics& g)
+{
+    return g.getInternalContext().getPhysicalPixelScaleFactor();
+}
+
+void ScalableImage::drawAt (juce::Graphics& g, float x, float y) const
+{
+    drawAt (g, x, y, getBounds().toFloat().translated (x, y));
+}
+
+void ScalableImage::drawAt (juce::Graphics& g, float x, float y, juce::Rectangle<float> area) const
+{
+    const float scale = scaleOf (g);
+    const auto pixels = at (scale);
+
+    if (pixels.isNull())
+        return;
+
+    const juce::Graphics::ScopedSaveState state (g);
+    g.reduceClipRegion (area.getSmallestIntegerContainer());
+    // Pixels land one to one on the screen's; at a scale where a logical pixel edge falls between
+    // screen pixels the nearest pixel is taken, never a blend of two.
+    g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
+    g.drawImageTransformed (pixels, juce::AffineTransform::scale (1.0f / scale).translated (x, y));
+}
