@@ -16,8 +16,10 @@ struct RecordingPointer : Pointer
 
     void moveTo (juce::Point<int> screenPosition) override { moves.push_back (screenPosition); }
     int displayHeightAt (juce::Point<int>) const override { return height; }
+    juce::Rectangle<int> workAreaAt (juce::Point<int>) const override { return workArea; }
 
     int height;
+    juce::Rectangle<int> workArea { 0, 0, 3840, 2160 };
     std::vector<juce::Point<int>> moves;
 };
 

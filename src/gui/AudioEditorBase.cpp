@@ -22,10 +22,12 @@ AudioEditorBase::AudioEditorBase (AudioProcessorBase& owner, const Artwork& artw
     processorBase.setParameterChangeReceiver (&changes);
     processorBase.setPlayPositionReceiver (&playPosition);
     processorBase.editorShown (true);
+    addMouseListener (this, true);
 }
 
 AudioEditorBase::~AudioEditorBase()
 {
+    removeMouseListener (this);
     stopTimer();
     processorBase.editorShown (false);
     processorBase.setParameterChangeReceiver (nullptr);
@@ -167,4 +169,82 @@ void AudioEditorBase::deliver (int index, const EditorChangeQueue::Entry& entry)
 
         parameterValueChanged (index, entry.value);
     }
+}
+
+void AudioEditorBase::setScaleFactor (float newScale)
+{
+    hostScale = newScale > 0.0f ? newScale : 1.0f;
+    applyScale();
+}
+
+void AudioEditorBase::setZoom (int percent)
+{
+    if (! WindowZoom::isStep (percent))
+        return;
+
+    wantedZoom = percent;
+    applyScale();
+
+    if (zoomSetting != nullptr && ! zoomSetting->save (percent))
+        postString (EventKinds::errorMessage, "The window size could not be remembered: "
+                                              + zoomSetting->getFile().getFullPathName() + " cannot be written.");
+}
+
+void AudioEditorBase::useZoomSetting (std::unique_ptr<ZoomSetting> setting)
+{
+    zoomSetting = std::move (setting);
+
+    if (zoomSetting != nullptr)
+    {
+        wantedZoom = zoomSetting->load();
+        applyScale();
+    }
+}
+
+int AudioEditorBase::zoomThatFits (int percent) const
+{
+    const auto workArea = pointer->workAreaAt (getScreenBounds().getCentre());
+    return WindowZoom::largestThatFits (percent, getLocalBounds(), hostScale, workArea);
+}
+
+void AudioEditorBase::applyScale()
+{
+    shownZoom = zoomThatFits (wantedZoom);
+    const float scale = hostScale * (float) shownZoom / 100.0f;
+
+    if (juce::approximatelyEqual (getTransform().getScaleFactor(), scale))
+        return;
+
+    juce::AudioProcessorEditor::setScaleFactor (scale);
+
+    // JUCE's LV2 wrapper asks the host for a new size only when the editor's size changes, not
+    // its transform: a step there and back tells it.
+    if (processor.wrapperType == juce::AudioProcessor::wrapperType_LV2)
+    {
+        setSize (getWidth(), getHeight() + 1);
+        setSize (getWidth(), getHeight() - 1);
+    }
+}
+
+void AudioEditorBase::showZoomMenu (juce::Point<int> screenPosition)
+{
+    juce::PopupMenu menu;
+    menu.setLookAndFeel (&layout);
+    menu.addSectionHeader ("Window size");
+
+    for (const int step : WindowZoom::steps)
+        menu.addItem (step, WindowZoom::nameOf (step), zoomThatFits (step) == step, step == shownZoom);
+
+    const auto options = juce::PopupMenu::Options().withTargetComponent (background.get())
+                                                   .withTargetScreenArea ({ screenPosition.x, screenPosition.y, 1, 1 });
+    menu.showMenuAsync (options, [safeThis = juce::Component::SafePointer<AudioEditorBase> (this)] (int chosen) {
+        if (safeThis != nullptr && chosen > 0)
+            safeThis->setZoom (chosen);
+    });
+}
+
+void AudioEditorBase::mouseDown (const juce::MouseEvent& e)
+{
+    if (e.eventComponent == background.get() && e.mods.isPopupMenu())
+        showZoomMenu (e.getScreenPosition());
 }

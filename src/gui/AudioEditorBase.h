@@ -6,6 +6,8 @@
 #include "Layout.h"
 #include "PlayPosition.h"
 #include "Pointer.h"
+#include "WindowZoom.h"
+#include "ZoomSetting.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -86,6 +88,22 @@ public:
     Pointer& getPointer() noexcept { return *pointer; }
     void setPointer (std::unique_ptr<Pointer> newPointer) { pointer = std::move (newPointer); }
 
+    // The scale the host asks for, from any format's wrapper. The window shows the design at this
+    // scale times the user's zoom; the pictures are drawn for the scale they land on.
+    void setScaleFactor (float newScale) override;
+    float getHostScale() const noexcept { return hostScale; }
+
+    // The user's zoom, in percent: shown at once, stepped down while the window would not fit the
+    // work area of its screen, and written to the zoom setting when there is one.
+    void setZoom (int percent);
+    int getZoom() const noexcept { return shownZoom; }
+    // Opens at the zoom the setting holds, and keeps the user's later choices in it.
+    void useZoomSetting (std::unique_ptr<ZoomSetting> setting);
+
+    // The window-size menu, which a right-click on the background opens.
+    void showZoomMenu (juce::Point<int> screenPosition);
+    void mouseDown (const juce::MouseEvent&) override;
+
 private:
     friend class GestureGroup;
     void openGestureGroup() noexcept { ++gestureGroupDepth; }
@@ -94,6 +112,8 @@ private:
     bool joinGesture (int index);
 
     void timerCallback() override { refresh(); }
+    void applyScale();
+    int zoomThatFits (int percent) const;
     void deliver (int index, const EditorChangeQueue::Entry& entry);
     std::vector<AudioControl*>& controlsOf (int index) { return registry[index]; }
 
@@ -108,6 +128,9 @@ private:
     std::map<int, int> openGestures;   // parameter index to nesting depth; message thread only
     std::vector<int> groupGestures;    // gestures the open group began, ended when it closes
     int gestureGroupDepth = 0;
+    float hostScale = 1.0f;
+    int wantedZoom = WindowZoom::defaultPercent, shownZoom = WindowZoom::defaultPercent;
+    std::unique_ptr<ZoomSetting> zoomSetting;   // none: the zoom is not remembered
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AudioEditorBase)
 };

@@ -14,3 +14,11 @@ int DesktopPointer::displayHeightAt (juce::Point<int> screenPosition) const
 
     return 0;
 }
+
+juce::Rectangle<int> DesktopPointer::workAreaAt (juce::Point<int> screenPosition) const
+{
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForPoint (screenPosition))
+        return display->userArea;
+
+    return {};
+}

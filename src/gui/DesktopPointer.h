@@ -8,4 +8,5 @@ class DesktopPointer : public Pointer
 public:
     void moveTo (juce::Point<int> screenPosition) override;
     int displayHeightAt (juce::Point<int> screenPosition) const override;
+    juce::Rectangle<int> workAreaAt (juce::Point<int> screenPosition) const override;
 };

@@ -140,17 +140,16 @@ AudioEditor::AudioEditor (AudioProcessor& owner)
     addAboutScreen();
     addTipArea();
     addUpdateLink();
-    addMouseListener (this, true);
+    useZoomSetting (std::make_unique<ZoomSetting> (ZoomSetting::fileFor (JucePlugin_Name)));
     start (defaultTipText());
 }
 
-AudioEditor::~AudioEditor()
-{
-    removeMouseListener (this);
-}
+AudioEditor::~AudioEditor() = default;
 
-void AudioEditor::mouseDown (const juce::MouseEvent&)
+void AudioEditor::mouseDown (const juce::MouseEvent& e)
 {
+    AudioEditorBase::mouseDown (e);
+
     if (curveEditor->isShowing() && ! curveEditor->hasKeyboardFocus (false))
         curveEditor->grabKeyboardFocus();
 }

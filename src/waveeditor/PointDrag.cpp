@@ -5,18 +5,17 @@ PointDrag::PointDrag (const WaveState& s, const WaveGeometry& g, const WavePoint
 {
 }
 
-void PointDrag::begin (int waveToDrag, int slotToDrag, juce::Point<int> timeValue, juce::Point<int> offset)
+void PointDrag::begin (int waveToDrag, int slotToDrag, juce::Point<int> timeValue)
 {
     wave = waveToDrag;
     slot = slotToDrag;
     lastDrag = timeValue;
-    pointerOffset = offset;
     freezeCounter = 0;
 }
 
 void PointDrag::movePointerTo (juce::Point<int> timeValue) const
 {
-    movePointer (geometry.toTimeValue (timeValue) + pointerOffset);
+    movePointer (geometry.toTimeValue (timeValue));
 }
 
 std::optional<juce::Point<float>> PointDrag::dragTo (juce::Point<int> at, bool shiftDown)

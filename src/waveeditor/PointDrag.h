@@ -15,14 +15,14 @@
 class PointDrag
 {
 public:
-    using PointerMover = std::function<void (juce::Point<int> screenPosition)>;
+    // Moves the pointer to a position in the curve editor's own coordinates.
+    using PointerMover = std::function<void (juce::Point<int> localPosition)>;
 
     static constexpr int freezeCount = 8;   // drag events a point stays put after jumping a neighbour
 
     PointDrag (const WaveState&, const WaveGeometry&, const WavePointWriter&, bool fixedGrid, PointerMover);
 
-    // pointerOffset: the pointer's screen position minus the event's position.
-    void begin (int wave, int slot, juce::Point<int> timeValue, juce::Point<int> pointerOffset);
+    void begin (int wave, int slot, juce::Point<int> timeValue);
     // Writes the point for a drag event at (time, value) and gives its (x / 8192, y); nothing
     // while the point is frozen.
     std::optional<juce::Point<float>> dragTo (juce::Point<int> timeValue, bool shiftDown);
@@ -45,6 +45,5 @@ private:
     PointerMover movePointer;
     int wave = 0, slot = -1;
     juce::Point<int> lastDrag;   // (time, value) of the last drag event
-    juce::Point<int> pointerOffset;
     int freezeCounter = 0;
 };

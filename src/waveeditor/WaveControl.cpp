@@ -23,7 +23,7 @@ WaveControl::WaveControl (AudioEditorBase& owner, WaveState& waveState, const Op
       commands (waveState, writer, selection, options.fixedGrid, [this] (const juce::String& text) { postStatus (text); },
                 [this] { return menu.programName(); }),
       pointDrag (waveState, geometry, writer, options.fixedGrid,
-                 [this] (juce::Point<int> screen) { getEditor().getPointer().moveTo (screen); }),
+                 [this] (juce::Point<int> local) { getEditor().getPointer().moveTo (localPointToGlobal (local)); }),
       drawing (waveState, geometry, writer, options.fixedGrid, [this] (const juce::String& text) { postStatus (text); }),
       modes (waveState, [this] (int kind) { postAction (kind); }, [this] (const juce::String& text) { postStatus (text); }),
       menu ({ owner, waveState, selection, commands }, options.editable, options.fixedGrid, [this] { return scene.visibleWave; },
@@ -301,7 +301,7 @@ void WaveControl::drawSteps (int wave, juce::Point<int> at)
 
 void WaveControl::beginPointDrag (const juce::MouseEvent& e)
 {
-    pointDrag.begin (dragWave, scene.activePoint, timeValueOf (e), e.getScreenPosition() - e.getPosition());
+    pointDrag.begin (dragWave, scene.activePoint, timeValueOf (e));
     cursorHider.hide();
 }
 

@@ -26,7 +26,9 @@ juce::PopupMenu WaveControlPopup::createMenu (const State& s) const
 void WaveControlPopup::show (const State& s, juce::Point<int> screenPosition, juce::Component& owner,
                              std::function<void (int)> chosen) const
 {
-    const auto options = juce::PopupMenu::Options().withTargetScreenArea ({ screenPosition.x, screenPosition.y, 80, 1 });
+    // The owner as the target scales the menu with the window; the area places it at the click.
+    const auto options = juce::PopupMenu::Options().withTargetComponent (&owner)
+                                                   .withTargetScreenArea ({ screenPosition.x, screenPosition.y, 80, 1 });
 
     createMenu (s).showMenuAsync (options, [safeOwner = juce::Component::SafePointer<juce::Component> (&owner),
                                             chosen = std::move (chosen)] (int result)

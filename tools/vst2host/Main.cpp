@@ -6,6 +6,8 @@
 //   orvanta-vst2-host <plug-in.so> --show-editor MS --cycle-programs
 //                                                      the same, choosing the next program every
 //                                                      quarter of a second meanwhile
+//   orvanta-vst2-host <plug-in.so> --show-editor MS --scale S
+//                                                      the same, announcing display scale S first
 
 #include "Vst2Plugin.h"
 #include "X11EditorWindow.h"
@@ -140,9 +142,13 @@ namespace
 
 namespace
 {
-    int showEditor (Vst2Plugin& plugin, double sampleRate, int milliseconds, bool cyclePrograms)
+    int showEditor (Vst2Plugin& plugin, double sampleRate, int milliseconds, bool cyclePrograms, float scale)
     {
         using Clock = std::chrono::steady_clock;
+
+        if (scale > 0.0f)
+            std::printf ("scale %.2f       answered %d\n", (double) scale, (int) plugin.announceScale (scale));
+
         const auto size = X11EditorWindow::requestedSize (plugin);
         std::printf ("editor size      %d x %d\n", size.width, size.height);
 
@@ -190,7 +196,7 @@ int main (int argc, char** argv)
 {
     if (argc < 2)
     {
-        std::fprintf (stderr, "usage: orvanta-vst2-host <plug-in.so> [--sample-rate R | --show-editor MS [--cycle-programs]]\n");
+        std::fprintf (stderr, "usage: orvanta-vst2-host <plug-in.so> [--sample-rate R | --show-editor MS [--cycle-programs] [--scale S]]\n");
         return 2;
     }
 
@@ -210,8 +216,20 @@ int main (int argc, char** argv)
     plugin->resume();
 
     if (argc >= 4 && std::string (argv[2]) == "--show-editor")
-        return showEditor (*plugin, options.sampleRate, std::atoi (argv[3]),
-                           argc >= 5 && std::string (argv[4]) == "--cycle-programs");
+    {
+        bool cyclePrograms = false;
+        float scale = 0.0f;
+
+        for (int i = 4; i < argc; ++i)
+        {
+            if (std::string (argv[i]) == "--cycle-programs")
+                cyclePrograms = true;
+            else if (std::string (argv[i]) == "--scale" && i + 1 < argc)
+                scale = (float) std::atof (argv[++i]);
+        }
+
+        return showEditor (*plugin, options.sampleRate, std::atoi (argv[3]), cyclePrograms, scale);
+    }
 
     printIdentity (*plugin, options.sampleRate);
 

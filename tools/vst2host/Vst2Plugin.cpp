@@ -26,7 +26,7 @@ namespace
     }
 }
 
-t_fstPtrInt recordingHostCallback (AEffect* effect, int opcode, int index, t_fstPtrInt, void* const, float)
+t_fstPtrInt recordingHostCallback (AEffect* effect, int opcode, int index, t_fstPtrInt value, void* const ptr, float)
 {
     // The host puts its object into the effect's user field once the effect exists.
     if (effect != nullptr && effect->user != nullptr && isUserInterfaceCall (opcode))
@@ -34,6 +34,11 @@ t_fstPtrInt recordingHostCallback (AEffect* effect, int opcode, int index, t_fst
 
     switch (opcode)
     {
+        case audioMasterCanDo:              return ptr != nullptr && std::strcmp (static_cast<const char*> (ptr), "sizeWindow") == 0 ? 1 : 0;
+        case audioMasterSizeWindow:
+            if (effect != nullptr && effect->user != nullptr)
+                static_cast<Vst2Plugin*> (effect->user)->requestWindowSize ((int) index, (int) value);
+            return 1;
         case audioMasterVersion:            return versionAnswer.load();
         case audioMasterGetCurrentProcessLevel: return processLevelAnswer.load();
         default:                            return 0;     // no transport
@@ -121,6 +126,25 @@ void Vst2Plugin::record (int opcode, int index)
 {
     const std::lock_guard<std::mutex> lock (hostCallsLock);
     hostCalls.push_back ({ opcode, index, std::this_thread::get_id() });
+}
+
+void Vst2Plugin::requestWindowSize (int width, int height)
+{
+    const std::lock_guard<std::mutex> lock (hostCallsLock);
+    requestedWindowSize = { width, height };
+}
+
+std::pair<int, int> Vst2Plugin::takeRequestedWindowSize()
+{
+    const std::lock_guard<std::mutex> lock (hostCallsLock);
+    return std::exchange (requestedWindowSize, {});
+}
+
+t_fstPtrInt Vst2Plugin::announceScale (float scale)
+{
+    constexpr int presonus = ('P' << 24) | ('r' << 16) | ('e' << 8) | 'S';
+    constexpr int contentScale = ('A' << 24) | ('e' << 16) | ('C' << 8) | 's';
+    return dispatch (effVendorSpecific, presonus, contentScale, nullptr, scale);
 }
 
 std::vector<Vst2Plugin::HostCall> Vst2Plugin::takeHostCalls()

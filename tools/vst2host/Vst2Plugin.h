@@ -58,11 +58,20 @@ public:
     // The host calls recorded since the last call of this, in order. Any thread.
     std::vector<HostCall> takeHostCalls();
 
+    // The size the editor last asked its window to take (audioMasterSizeWindow), once: 0 × 0
+    // when it asked nothing since the last call.
+    std::pair<int, int> takeRequestedWindowSize();
+
+    // Announces the display's scale the way HiDPI-aware hosts do (effVendorSpecific 'PreS'
+    // 'AeCs'); the plug-in's answer.
+    t_fstPtrInt announceScale (float scale);
+
 private:
     Vst2Plugin (void* library, AEffect* effect, const LoadOptions& options);
 
     friend t_fstPtrInt recordingHostCallback (AEffect*, int, int, t_fstPtrInt, void* const, float);
     void record (int opcode, int index);
+    void requestWindowSize (int width, int height);
 
     void* library;
     AEffect* aeffect;
@@ -71,4 +80,5 @@ private:
 
     std::mutex hostCallsLock;
     std::vector<HostCall> hostCalls;
+    std::pair<int, int> requestedWindowSize;   // under hostCallsLock
 };

@@ -80,6 +80,11 @@ X11EditorWindow::~X11EditorWindow()
 void X11EditorWindow::idle()
 {
     plugin.dispatch (effEditIdle);
+
+    const auto [width, height] = plugin.takeRequestedWindowSize();
+    if (width > 0 && height > 0)
+        XResizeWindow (asDisplay (display), window, (unsigned) width, (unsigned) height);
+
     XSync (asDisplay (display), False);
 
     while (XPending (asDisplay (display)) > 0)
