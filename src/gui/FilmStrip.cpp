@@ -43,10 +43,16 @@ juce::Rectangle<int> FilmStrip::getFrameBounds (int index) const noexcept
     return axis == vertical ? juce::Rectangle<int> (0, index * h, w, h) : juce::Rectangle<int> (index * w, 0, w, h);
 }
 
-juce::Point<int> FilmStrip::pixelOrigin (const juce::Image& pixels, int index, int frameCount, Axis axis) noexcept
+juce::Image FilmStrip::framePixels (int index, float scale) const
 {
-    return axis == vertical ? juce::Point<int> (0, index * (pixels.getHeight() / frameCount))
-                            : juce::Point<int> (index * (pixels.getWidth() / frameCount), 0);
+    if (getFrameBounds (index).isEmpty())
+        return {};
+
+    const auto pixels = picture.at (scale);
+    const bool stacked = axis == vertical;
+    const int w = stacked ? pixels.getWidth() : pixels.getWidth() / frameCount;
+    const int h = stacked ? pixels.getHeight() / frameCount : pixels.getHeight();
+    return pixels.getClippedImage ({ stacked ? 0 : index * w, stacked ? index * h : 0, w, h });
 }
 
 ScalableImage FilmStrip::getFrame (int index) const
@@ -54,25 +60,14 @@ ScalableImage FilmStrip::getFrame (int index) const
     if (getFrameBounds (index).isEmpty())
         return {};
 
-    return { getFrameWidth(), getFrameHeight(), [strip = *this, index] (float scale) {
-                 const auto pixels = strip.picture.at (scale);
-                 const auto origin = pixelOrigin (pixels, index, strip.frameCount, strip.axis);
-                 const auto size = strip.axis == vertical ? juce::Point<int> (pixels.getWidth(), pixels.getHeight() / strip.frameCount)
-                                                          : juce::Point<int> (pixels.getWidth() / strip.frameCount, pixels.getHeight());
-                 return pixels.getClippedImage ({ origin.x, origin.y, size.x, size.y });
-             } };
+    return { getFrameWidth(), getFrameHeight(), [strip = *this, index] (float scale) { return strip.framePixels (index, scale); } };
 }
 
 void FilmStrip::drawFrame (juce::Graphics& g, int index, float x, float y) const
 {
-    const auto frame = getFrameBounds (index);
-
-    if (frame.isEmpty())
-        return;
-
+    // Only the frame's own pixels: at a fractional scale its edges must not pick up a neighbour's.
     const float scale = ScalableImage::scaleOf (g);
-    const auto origin = pixelOrigin (picture.at (scale), index, frameCount, axis).toFloat() / scale;
-    picture.drawAt (g, x - origin.x, y - origin.y, frame.withPosition (0, 0).toFloat().translated (x, y));
+    ScalableImage::drawPixels (g, framePixels (index, scale), scale, x, y);
 }
 
 bool FilmStrip::hasSameFramesAs (const FilmStrip& other) const noexcept

@@ -39,8 +39,8 @@ public:
     bool hasSameFramesAs (const FilmStrip& other) const noexcept;
 
 private:
-    // Where the frame's pixels start in the picture's pixels at that scale.
-    static juce::Point<int> pixelOrigin (const juce::Image& pixels, int index, int frameCount, Axis axis) noexcept;
+    // The frame's share of the picture's pixels at the scale.
+    juce::Image framePixels (int index, float scale) const;
 
     ScalableImage picture;
     int frameCount = 0;

@@ -60,21 +60,18 @@ float ScalableImage::scaleOf (juce::Graphics& g)
 
 void ScalableImage::drawAt (juce::Graphics& g, float x, float y) const
 {
-    drawAt (g, x, y, getBounds().toFloat().translated (x, y));
+    const float scale = scaleOf (g);
+    drawPixels (g, at (scale), scale, x, y);
 }
 
-void ScalableImage::drawAt (juce::Graphics& g, float x, float y, juce::Rectangle<float> area) const
+void ScalableImage::drawPixels (juce::Graphics& g, const juce::Image& pixels, float scale, float x, float y)
 {
-    const float scale = scaleOf (g);
-    const auto pixels = at (scale);
-
-    if (pixels.isNull())
+    if (pixels.isNull() || scale <= 0.0f)
         return;
 
     const juce::Graphics::ScopedSaveState state (g);
-    g.reduceClipRegion (area.getSmallestIntegerContainer());
-    // Pixels land one to one on the screen's; at a scale where a logical pixel edge falls between
-    // screen pixels the nearest pixel is taken, never a blend of two.
+    // Where a logical pixel edge falls between screen pixels (at 1.5×, say) each screen pixel
+    // takes the nearest picture pixel, never a blend of two.
     g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
     g.drawImageTransformed (pixels, juce::AffineTransform::scale (1.0f / scale).translated (x, y));
 }

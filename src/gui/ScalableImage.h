@@ -36,9 +36,11 @@ public:
     static float scaleOf (juce::Graphics& g);
 
     // Draws the picture's pixels for g's scale with its top left at (x, y), one pixel to one
-    // screen pixel; the second form only inside the area (in g's coordinates).
+    // screen pixel.
     void drawAt (juce::Graphics& g, float x, float y) const;
-    void drawAt (juce::Graphics& g, float x, float y, juce::Rectangle<float> area) const;
+
+    // Draws pixels made for the scale with their top left at (x, y), one to one screen pixel.
+    static void drawPixels (juce::Graphics& g, const juce::Image& pixels, float scale, float x, float y);
 
 private:
     struct State
