@@ -226,7 +226,7 @@ void AudioEditorBase::applyScale()
     }
 }
 
-void AudioEditorBase::showZoomMenu (juce::Point<int> screenPosition)
+juce::PopupMenu AudioEditorBase::createZoomMenu()
 {
     juce::PopupMenu menu;
     menu.setLookAndFeel (&layout);
@@ -235,9 +235,14 @@ void AudioEditorBase::showZoomMenu (juce::Point<int> screenPosition)
     for (const int step : WindowZoom::steps)
         menu.addItem (step, WindowZoom::nameOf (step), zoomThatFits (step) == step, step == shownZoom);
 
+    return menu;
+}
+
+void AudioEditorBase::showZoomMenu (juce::Point<int> screenPosition)
+{
     const auto options = juce::PopupMenu::Options().withTargetComponent (background.get())
                                                    .withTargetScreenArea ({ screenPosition.x, screenPosition.y, 1, 1 });
-    menu.showMenuAsync (options, [safeThis = juce::Component::SafePointer<AudioEditorBase> (this)] (int chosen) {
+    createZoomMenu().showMenuAsync (options, [safeThis = juce::Component::SafePointer<AudioEditorBase> (this)] (int chosen) {
         if (safeThis != nullptr && chosen > 0)
             safeThis->setZoom (chosen);
     });

@@ -100,7 +100,9 @@ public:
     // Opens at the zoom the setting holds, and keeps the user's later choices in it.
     void useZoomSetting (std::unique_ptr<ZoomSetting> setting);
 
-    // The window-size menu, which a right-click on the background opens.
+    // The window-size menu, which a right-click on the background opens: every zoom step, the one
+    // shown ticked, those that would not fit the screen greyed out. Item ids are the percentages.
+    juce::PopupMenu createZoomMenu();
     void showZoomMenu (juce::Point<int> screenPosition);
     void mouseDown (const juce::MouseEvent&) override;
 

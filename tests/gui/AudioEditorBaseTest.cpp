@@ -1,5 +1,6 @@
 // The editor base inside a processor: the mirror, the change queue, the registry, the GUI link.
 
+#include "ControlTesting.h"
 #include "GuiTestProcessor.h"
 #include "../HostLog.h"
 #include "gui/GestureGroup.h"
@@ -251,4 +252,94 @@ TEST_F (Editor, PaintsTheBackgroundArtwork)
 
     for (auto [x, y] : { std::pair { 0, 0 }, { 340, 20 }, { 100, 300 }, { 524, 632 } })
         EXPECT_EQ (snapshot.getPixelAt (x, y).getARGB(), background.getPixelAt (x, y).getARGB()) << x << ", " << y;
+}
+
+namespace
+{
+    struct ZoomedEditor : Editor
+    {
+        RecordingPointer* pointer = nullptr;
+        juce::TemporaryFile folder;
+        juce::File settings = folder.getFile().getChildFile ("zoom.settings");
+
+        ZoomedEditor()
+        {
+            auto recording = std::make_unique<RecordingPointer>();
+            pointer = recording.get();
+            editor->setPointer (std::move (recording));
+        }
+
+        ~ZoomedEditor() override { folder.getFile().deleteRecursively(); }
+
+        float shownScale() const { return editor->getTransform().getScaleFactor(); }
+    };
+}
+
+TEST_F (ZoomedEditor, ShowsTheHostsScaleTimesTheZoomWithEveryControlInItsPlace)
+{
+    auto& control = addControl (GuiTestProcessor::continuous, "c");
+    control.setBounds (40, 50, 30, 20);
+
+    editor->setScaleFactor (2.0f);
+    EXPECT_FLOAT_EQ (shownScale(), 2.0f);
+    editor->setZoom (150);
+    EXPECT_FLOAT_EQ (shownScale(), 3.0f);
+    EXPECT_EQ (editor->getZoom(), 150);
+    EXPECT_FLOAT_EQ (editor->getHostScale(), 2.0f);
+
+    EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle<int> (525, 633)) << "the design size";
+    EXPECT_EQ (control.getBounds(), juce::Rectangle<int> (40, 50, 30, 20));
+    EXPECT_EQ (editor->localPointToGlobal (juce::Point<int> (40, 50)), juce::Point<int> (120, 150));
+
+    editor->setZoom (110);
+    EXPECT_EQ (editor->getZoom(), 150) << "not a step";
+}
+
+TEST_F (ZoomedEditor, AZoomWhoseWindowWouldNotFitTheScreenStepsDownAndItsMenuItemIsGreyedOut)
+{
+    pointer->workArea = { 0, 0, 1280, 1000 };
+    editor->setZoom (200);
+    EXPECT_EQ (editor->getZoom(), 150);
+    EXPECT_FLOAT_EQ (shownScale(), 1.5f);
+
+    std::vector<std::tuple<int, bool, bool>> items;   // id, enabled, ticked
+    for (juce::PopupMenu::MenuItemIterator it (editor->createZoomMenu()); it.next();)
+        if (! it.getItem().isSectionHeader)
+            items.emplace_back (it.getItem().itemID, it.getItem().isEnabled, it.getItem().isTicked);
+
+    const std::vector<std::tuple<int, bool, bool>> expected {
+        { 100, true, false }, { 125, true, false }, { 150, true, true }, { 175, false, false },
+        { 200, false, false }, { 250, false, false }, { 300, false, false } };
+    EXPECT_EQ (items, expected);
+
+    pointer->workArea = { 0, 0, 3840, 2160 };
+    editor->setScaleFactor (1.0f);
+    EXPECT_EQ (editor->getZoom(), 200) << "the wanted zoom again, on a screen where it fits";
+}
+
+TEST_F (ZoomedEditor, TheZoomChosenIsWrittenToTheSettingAndTheNextEditorOpensAtIt)
+{
+    editor->useZoomSetting (std::make_unique<ZoomSetting> (settings));
+    EXPECT_EQ (editor->getZoom(), 100);
+    editor->setZoom (175);
+    editor.reset();
+
+    editor = processor.openEditor();
+    editor->setPointer (std::make_unique<RecordingPointer>());
+    editor->useZoomSetting (std::make_unique<ZoomSetting> (settings));
+    EXPECT_EQ (editor->getZoom(), 175);
+    EXPECT_FLOAT_EQ (shownScale(), 1.75f);
+}
+
+TEST_F (ZoomedEditor, ASettingThatCannotBeWrittenIsReportedAndTheZoomStillApplies)
+{
+    ControlTesting::TextLog errors (editor->getGuiDispatcher(), EventKinds::errorMessage);
+    ASSERT_TRUE (folder.getFile().replaceWithText ("a file where the folder should be"));
+    editor->useZoomSetting (std::make_unique<ZoomSetting> (settings));
+
+    editor->setZoom (125);
+    EXPECT_FLOAT_EQ (shownScale(), 1.25f);
+    const auto texts = errors.delivered();
+    ASSERT_EQ (texts.size(), 1u);
+    EXPECT_TRUE (texts[0].contains ("window size could not be remembered")) << texts[0];
 }
