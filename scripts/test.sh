@@ -16,7 +16,8 @@ build_dir="${ORVANTA_BUILD_DIR:-build}"
 fuzz_seconds="${ORVANTA_FUZZ_SECONDS:-60}"
 pluginval="${ORVANTA_PLUGINVAL:-../shared/tools/pluginval/pluginval}"
 log_dir="$build_dir/test-logs"
-xvfb=(xvfb-run -a -s "-screen 0 1024x768x24")
+# Large enough for the editor at twice its size, as on a HiDPI screen.
+xvfb=(xvfb-run -a -s "-screen 0 2560x1600x24")
 
 passed=0
 failed=0

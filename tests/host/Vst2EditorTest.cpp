@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -51,7 +52,8 @@ namespace
         int x = 0, y = 0, width = 0, height = 0;
     };
 
-    // A mapped top-level window other than the host's own: the plug-in's popup menu.
+    // A mapped top-level window other than the host's own: the plug-in's popup menu (JUCE also
+    // maps a window of 1 × 1 pixel of its own).
     std::optional<ScreenRect> popupWindow (unsigned long hostWindow)
     {
         Display* display = XOpenDisplay (nullptr);
@@ -67,7 +69,7 @@ namespace
             {
                 XWindowAttributes a {};
                 if (children[i] != hostWindow && XGetWindowAttributes (display, children[i], &a) != 0
-                    && a.map_state == IsViewable)
+                    && a.map_state == IsViewable && a.width > 1 && a.height > 1)
                     found = ScreenRect { a.x, a.y, a.width, a.height };
             }
 
@@ -648,4 +650,189 @@ TEST_F (EditorInTheHost, ARealRubberBandSelectsPointsAndARealHandleDragSqueezesT
 
     clickUndo();
     EXPECT_FLOAT_EQ (point (lowest).x, lowestX) << "undone";
+}
+
+namespace
+{
+    // Edge strength of an area of the window: the sum of squared differences of brightness between
+    // neighbouring pixels. A picture drawn for its scale keeps every edge one pixel wide, so at
+    // scale s the area has s times the strength at 1× (as long edges, as steep); a magnified bitmap
+    // spreads each edge over s pixels and reaches about half.
+    double edgeStrength (const X11EditorWindow& window, ScreenRect area)
+    {
+        const auto pixels = window.pixelsIn (area.x, area.y, area.width, area.height);
+        const auto brightness = [&] (int x, int y) {
+            const auto p = pixels[(size_t) (y * area.width + x)];
+            return 0.299 * (double) ((p >> 16) & 0xff) + 0.587 * (double) ((p >> 8) & 0xff) + 0.114 * (double) (p & 0xff);
+        };
+
+        double strength = 0.0;
+        for (int y = 0; y + 1 < area.height; ++y)
+            for (int x = 0; x + 1 < area.width; ++x)
+            {
+                const double here = brightness (x, y), dx = brightness (x + 1, y) - here, dy = brightness (x, y + 1) - here;
+                strength += dx * dx + dy * dy;
+            }
+        return strength;
+    }
+
+    ScreenRect scaled (ScreenRect r, float scale)
+    {
+        return { (int) ((float) r.x * scale), (int) ((float) r.y * scale), (int) ((float) r.width * scale), (int) ((float) r.height * scale) };
+    }
+
+    // Regions of the 525 × 633 design: the LFO section, the curve buttons, the output knob, the
+    // info area with the logos, and the curve editor.
+    const std::pair<const char*, ScreenRect> designRegions[] {
+        { "LFO section", { 333, 14, 185, 86 } }, { "curve buttons", { 305, 13, 23, 330 } },
+        { "output knob", { 333, 194, 185, 81 } }, { "info and logos", { 331, 358, 187, 262 } },
+        { "curve editor", { 35, 0, 273, 632 } },
+    };
+
+    // The window's size for an announced scale, to the nearest whole pixel (JUCE's wrapper can
+    // add one pixel for a fractional size).
+    bool idleUntilShownNear (X11EditorWindow& window, float scale)
+    {
+        const int width = (int) std::lround (525.0 * scale), height = (int) std::lround (633.0 * scale);
+        for (int i = 0; i < maxIdles; ++i)
+        {
+            const auto shown = window.shownEditorSize();
+            if (std::abs (shown.width - width) <= 1 && std::abs (shown.height - height) <= 1)
+                return true;
+            window.idle();
+        }
+        return false;
+    }
+
+    struct EditorAtAScale : EditorInTheHost
+    {
+        // A settings folder of the test's own: the user's zoom starts at 100 %.
+        void SetUp() override
+        {
+            std::filesystem::remove_all (settings);
+            setenv ("XDG_CONFIG_HOME", settings.c_str(), 1);
+            EditorInTheHost::SetUp();
+        }
+
+        void TearDown() override
+        {
+            EditorInTheHost::TearDown();
+            std::filesystem::remove_all (settings);
+        }
+
+        // Opens the editor after announcing the scale (none for 0) and waits for the window at
+        // the size expected.
+        void openWindowAt (float announced, float expected)
+        {
+            if (announced > 0.0f)
+                ASSERT_EQ (plugin->announceScale (announced), 1);
+            std::string error;
+            window = X11EditorWindow::open (*plugin, error);
+            ASSERT_NE (window, nullptr) << error;
+            ASSERT_TRUE (idleUntilShownNear (*window, expected)) << "scale " << expected;
+            // Painted: the orange "LFO" title is on screen.
+            const auto orange = [] (int r, int g, int b) { return r > 200 && g > 80 && g < 170 && b < 80; };
+            ASSERT_TRUE (idleUntilAnyPixel (*window, scaled ({ 337, 17, 30, 14 }, expected), orange));
+            idleSome (*window);
+        }
+
+        void openWindowAt (float scale) { openWindowAt (scale, scale); }
+
+        std::map<std::string, double> strengths (float scale)
+        {
+            std::map<std::string, double> result;
+            for (const auto& [name, region] : designRegions)
+                result[name] = edgeStrength (*window, scaled (region, scale));
+            return result;
+        }
+
+        const std::filesystem::path settings = std::filesystem::temp_directory_path() / "orvanta-editor-scale-settings";
+    };
+}
+
+// A host that announces the display's scale ('PreS' 'AeCs', as HiDPI-aware hosts do) gets a
+// window of 1050 × 1266 at 2 and 788 × 950 at 1.5, and every region of it has the edge strength of
+// a picture drawn for that scale, not of a magnified one.
+TEST_F (EditorAtAScale, AnAnnouncedScaleGivesAWindowOfThatSizeAsSharpAsAt1x)
+{
+    startOn (leftToRightProgram);
+    ASSERT_NO_FATAL_FAILURE (openWindowAt (1.0f));
+    const auto atOne = strengths (1.0f);
+    window.reset();
+
+    for (const float scale : { 2.0f, 1.5f })
+    {
+        ASSERT_NO_FATAL_FAILURE (openWindowAt (scale));
+        const auto atScale = strengths (scale);
+
+        for (const auto& [name, strength] : atScale)
+        {
+            const double relative = strength / (scale * atOne.at (name));
+            EXPECT_GT (relative, 0.8) << name << " at " << scale;
+            std::printf ("%-16s at %.1f: edge strength %.2f of 1x\n", name.c_str(), (double) scale, relative);
+        }
+        window.reset();
+    }
+}
+
+// At 2× a real drag from twice the coordinates of a 1× drag draws the very same point.
+TEST_F (EditorAtAScale, ARealDragAtTheScaledPositionDrawsTheSamePointAsAt1x)
+{
+    constexpr int fromX = 135, fromY = 300, toX = 95, toY = 320;
+    HostPoint drawn[2] {};
+
+    for (const int scale : { 1, 2 })
+    {
+        window.reset();
+        plugin = loadPlugin();   // a fresh instance, its wave 1 empty
+        ASSERT_NE (plugin, nullptr);
+        startOn (initProgram);
+        ASSERT_NO_FATAL_FAILURE (openWindowAt ((float) scale));
+        ASSERT_TRUE (realDrag (*window, fromX * scale, fromY * scale, toX * scale, toY * scale));
+
+        // The first paint at a new scale draws its pictures, so the edit can take a few more idles.
+        for (int i = 0; i < 50 && point (0).type == 0.0f; ++i)
+            applyEdits();
+        drawn[scale - 1] = point (0);
+    }
+
+    EXPECT_FLOAT_EQ (drawn[0].type, 0.25f);
+    EXPECT_FLOAT_EQ (drawn[1].type, drawn[0].type);
+    EXPECT_FLOAT_EQ (drawn[1].x, drawn[0].x);
+    EXPECT_FLOAT_EQ (drawn[1].y, drawn[0].y);
+}
+
+// A right-click on the background opens the window-size menu; "200 %" chosen with the pointer
+// resizes the host's window, and the next editor opens at that size.
+TEST_F (EditorAtAScale, TheZoomChosenFromTheBackgroundsMenuResizesTheWindowAndIsRemembered)
+{
+    startOn (leftToRightProgram);
+    ASSERT_NO_FATAL_FAILURE (openWindowAt (1.0f));
+
+    ASSERT_TRUE (xdotool (at (420, 315)));
+    idleSome (*window);
+    ASSERT_TRUE (xdotool ("click 3"));
+    const auto popup = idleUntilPopup (*window);
+    ASSERT_TRUE (popup.has_value()) << "no window-size menu";
+
+    // A header one and a half items tall, then the seven sizes; "200 %" is the fifth.
+    const double itemHeight = popup->height / 8.5;
+    const int itemX = popup->x + popup->width / 2, itemY = popup->y + (int) ((1.5 + 4.5) * itemHeight);
+    ASSERT_TRUE (xdotool (at (itemX, itemY - 2) + " " + at (itemX, itemY)));
+    // JUCE's menus take no click in the first 250 ms after they open.
+    for (const auto open = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() < open + std::chrono::milliseconds (300);)
+        window->idle();
+    ASSERT_TRUE (xdotool ("click 1"));
+
+    EXPECT_TRUE (idleUntilShownNear (*window, 2.0f)) << "the editor at 200 %";
+    XWindowAttributes host {};
+    Display* display = XOpenDisplay (nullptr);
+    ASSERT_NE (display, nullptr);
+    XGetWindowAttributes (display, window->windowId(), &host);
+    XCloseDisplay (display);
+    EXPECT_EQ (host.width, 1050);
+    EXPECT_EQ (host.height, 1266);
+    window.reset();
+
+    ASSERT_NO_FATAL_FAILURE (openWindowAt (0.0f, 2.0f)) << "opened again at 200 %, with no scale announced";
 }
