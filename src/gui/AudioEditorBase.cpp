@@ -248,6 +248,12 @@ void AudioEditorBase::showZoomMenu (juce::Point<int> screenPosition)
     });
 }
 
+void AudioEditorBase::resized()
+{
+    if (background != nullptr && getLocalBounds() != background->getBounds())
+        setSize (background->getWidth(), background->getHeight());
+}
+
 void AudioEditorBase::mouseDown (const juce::MouseEvent& e)
 {
     if (e.eventComponent == background.get() && e.mods.isPopupMenu())

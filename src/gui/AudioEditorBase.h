@@ -106,6 +106,10 @@ public:
     void showZoomMenu (juce::Point<int> screenPosition);
     void mouseDown (const juce::MouseEvent&) override;
 
+    // The window keeps its design size under any transform: a wrapper that maps its own rounded
+    // size back through a fractional scale would otherwise grow it by a pixel.
+    void resized() override;
+
 private:
     friend class GestureGroup;
     void openGestureGroup() noexcept { ++gestureGroupDepth; }

@@ -62,6 +62,38 @@ TEST_P (JuceEditor, OpensAt525By633OnTheDesktopWhileAudioRunsAndClosesCleanly)
     plugin->releaseResources();
 }
 
+// A host that gives the editor a scale factor (VST3: content scale; LV2: the ui:scaleFactor
+// option; VST 2: 'PreS' 'AeCs') gets the editor at the scaled size.
+TEST_P (JuceEditor, GivenAScaleFactorOpensAtTheScaledSize)
+{
+    juce::String error;
+    auto plugin = loadPlugin (GetParam(), error);
+    ASSERT_NE (plugin, nullptr) << error;
+
+    ignoreXErrors();
+    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+    ASSERT_NE (editor, nullptr);
+    editor->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+    ignoreXErrors();
+    editor->setVisible (true);
+    runMessageLoop (200);
+
+    for (const float scale : { 2.0f, 1.5f, 1.0f, 1.75f, 1.0f })
+    {
+        editor->setScaleFactor (scale);
+        runMessageLoop (300);
+        const auto physical = editor->localAreaToGlobal (editor->getLocalBounds()).getWidth();
+        std::printf ("%s at %.2f: host-side editor %d x %d, %d pixels wide on screen\n", GetParam().name, (double) scale,
+                     editor->getWidth(), editor->getHeight(), physical);
+        // To the nearest whole pixels: JUCE's wrappers round a fractional size either way.
+        EXPECT_NEAR (editor->getWidth() * editor->getTransform().getScaleFactor(), 525.0f * scale, 1.5f) << scale;
+        EXPECT_NEAR (editor->getHeight() * editor->getTransform().getScaleFactor(), 633.0f * scale, 1.5f) << scale;
+    }
+
+    editor.reset();
+    runMessageLoop (50);
+}
+
 INSTANTIATE_TEST_SUITE_P (Formats, JuceEditor, testing::ValuesIn (builtPluginFormats()),
                           [] (const auto& info) { return std::string (info.param.name); });
 
