@@ -1,5 +1,7 @@
 #include "FilmStrip.h"
 
+#include <algorithm>
+
 namespace
 {
     bool isWhole (const ScalableImage& picture, int frameCount, FilmStrip::Axis axis)
@@ -7,70 +9,90 @@ namespace
         const int length = axis == FilmStrip::vertical ? picture.getHeight() : picture.getWidth();
         return picture.isValid() && frameCount > 0 && length % frameCount == 0;
     }
+
+    // Where frame i of n lies in a strip of that size (logical or pixels).
+    juce::Rectangle<int> frameArea (juce::Rectangle<int> strip, int index, int count, FilmStrip::Axis axis)
+    {
+        if (axis == FilmStrip::vertical)
+        {
+            const int h = strip.getHeight() / count;
+            return { 0, index * h, strip.getWidth(), h };
+        }
+
+        const int w = strip.getWidth() / count;
+        return { index * w, 0, w, strip.getHeight() };
+    }
 }
 
-FilmStrip::FilmStrip (ScalableImage image, int frames, Axis frameAxis) : axis (frameAxis)
+FilmStrip::FilmStrip (ScalableImage image, int frameCount, Axis frameAxis) : axis (frameAxis)
 {
-    if (! isWhole (image, frames, frameAxis))
+    if (! isWhole (image, frameCount, frameAxis))
         return;
 
     picture = std::move (image);
-    frameCount = frames;
+
+    for (int i = 0; i < frameCount; ++i)
+    {
+        const auto area = frameArea (picture.getBounds(), i, frameCount, axis);
+        frames.push_back ({ area.getWidth(), area.getHeight(), [whole = picture, i, frameCount, frameAxis] (float scale) {
+                              const auto pixels = whole.at (scale);
+                              return pixels.getClippedImage (frameArea (pixels.getBounds(), i, frameCount, frameAxis));
+                          } });
+    }
+}
+
+FilmStrip::FilmStrip (std::vector<ScalableImage> frameList, Axis frameAxis) : axis (frameAxis)
+{
+    const auto sameSize = [&frameList] (const ScalableImage& f) { return f.isValid() && f.getBounds() == frameList.front().getBounds(); };
+
+    if (frameList.empty() || ! std::all_of (frameList.begin(), frameList.end(), sameSize))
+        return;
+
+    frames = std::move (frameList);
+    const int count = (int) frames.size(), w = frames.front().getWidth(), h = frames.front().getHeight();
+    const bool stacked = axis == vertical;
+
+    picture = { stacked ? w : w * count, stacked ? h * count : h, [parts = frames, stacked] (float scale) {
+                   const auto first = parts.front().at (scale);
+                   const int n = (int) parts.size(), pw = first.getWidth(), ph = first.getHeight();
+                   juce::Image whole (juce::Image::ARGB, stacked ? pw : pw * n, stacked ? ph * n : ph, true);
+                   juce::Graphics g (whole);
+                   for (int i = 0; i < n; ++i)
+                       g.drawImageAt (parts[(size_t) i].at (scale), stacked ? 0 : i * pw, stacked ? i * ph : 0);
+                   return whole;
+               } };
 }
 
 int FilmStrip::getFrameWidth() const noexcept
 {
-    if (! isValid())
-        return 0;
-
-    return axis == horizontal ? picture.getWidth() / frameCount : picture.getWidth();
+    return isValid() ? frames.front().getWidth() : 0;
 }
 
 int FilmStrip::getFrameHeight() const noexcept
 {
-    if (! isValid())
-        return 0;
-
-    return axis == vertical ? picture.getHeight() / frameCount : picture.getHeight();
+    return isValid() ? frames.front().getHeight() : 0;
 }
 
 juce::Rectangle<int> FilmStrip::getFrameBounds (int index) const noexcept
 {
-    if (index < 0 || index >= frameCount)
+    if (index < 0 || index >= getFrameCount())
         return {};
 
-    const int w = getFrameWidth(), h = getFrameHeight();
-    return axis == vertical ? juce::Rectangle<int> (0, index * h, w, h) : juce::Rectangle<int> (index * w, 0, w, h);
-}
-
-juce::Image FilmStrip::framePixels (int index, float scale) const
-{
-    if (getFrameBounds (index).isEmpty())
-        return {};
-
-    const auto pixels = picture.at (scale);
-    const bool stacked = axis == vertical;
-    const int w = stacked ? pixels.getWidth() : pixels.getWidth() / frameCount;
-    const int h = stacked ? pixels.getHeight() / frameCount : pixels.getHeight();
-    return pixels.getClippedImage ({ stacked ? 0 : index * w, stacked ? index * h : 0, w, h });
+    return frameArea (picture.getBounds(), index, getFrameCount(), axis);
 }
 
 ScalableImage FilmStrip::getFrame (int index) const
 {
-    if (getFrameBounds (index).isEmpty())
-        return {};
-
-    return { getFrameWidth(), getFrameHeight(), [strip = *this, index] (float scale) { return strip.framePixels (index, scale); } };
+    return getFrameBounds (index).isEmpty() ? ScalableImage() : frames[(size_t) index];
 }
 
 void FilmStrip::drawFrame (juce::Graphics& g, int index, float x, float y) const
 {
-    // Only the frame's own pixels: at a fractional scale its edges must not pick up a neighbour's.
-    const float scale = ScalableImage::scaleOf (g);
-    ScalableImage::drawPixels (g, framePixels (index, scale), scale, x, y);
+    if (! getFrameBounds (index).isEmpty())
+        frames[(size_t) index].drawAt (g, x, y);
 }
 
 bool FilmStrip::hasSameFramesAs (const FilmStrip& other) const noexcept
 {
-    return frameCount == other.frameCount && axis == other.axis && picture.getBounds() == other.picture.getBounds();
+    return getFrameCount() == other.getFrameCount() && axis == other.axis && picture.getBounds() == other.picture.getBounds();
 }

@@ -2,10 +2,12 @@
 
 #include "ScalableImage.h"
 
-// Frames of one size cut from one picture, stacked from the top down or side by side from the
-// left. The picture must divide along the axis into the frame count (one or more) of whole
-// logical pixels; a strip of any other picture or count is empty: no picture, no frames. At any
-// scale the picture's pixels divide into the same number of whole frames.
+#include <vector>
+
+// Frames of one size, stacked from the top down or side by side from the left. A strip is either
+// cut from one picture, which must divide along the axis into the frame count (one or more) of
+// whole logical pixels, or made of one picture per frame, all the same size, each drawn only when
+// it is shown. A strip of any other picture, count or frames is empty: no picture, no frames.
 class FilmStrip
 {
 public:
@@ -17,32 +19,32 @@ public:
 
     FilmStrip() = default;
     FilmStrip (ScalableImage picture, int frameCount, Axis axis = vertical);
+    explicit FilmStrip (std::vector<ScalableImage> frames, Axis axis = vertical);
 
-    bool isValid() const noexcept { return frameCount > 0; }
+    bool isValid() const noexcept { return ! frames.empty(); }
 
+    // The whole strip as one picture.
     const ScalableImage& getPicture() const noexcept { return picture; }
     juce::Image getImage() const { return picture.getImage(); }   // the pixels at 1×
-    int getFrameCount() const noexcept { return frameCount; }
+    int getFrameCount() const noexcept { return (int) frames.size(); }
     Axis getAxis() const noexcept { return axis; }
     int getFrameWidth() const noexcept;
     int getFrameHeight() const noexcept;
 
-    // The frame's logical area in the picture; empty for an index outside the strip.
+    // The frame's logical area in the strip; empty for an index outside the strip.
     juce::Rectangle<int> getFrameBounds (int index) const noexcept;
-    // The frame as a picture of its own.
+    // The frame as a picture of its own; invalid for an index outside the strip.
     ScalableImage getFrame (int index) const;
 
-    // Draws the frame with its top left at (x, y), one pixel to one screen pixel at g's scale.
+    // Draws the frame's own pixels for g's scale with its top left at (x, y), one pixel to one
+    // screen pixel: at a fractional scale its edges pick up nothing of a neighbour.
     void drawFrame (juce::Graphics& g, int index, float x, float y) const;
 
     // The same picture size cut into the same frames.
     bool hasSameFramesAs (const FilmStrip& other) const noexcept;
 
 private:
-    // The frame's share of the picture's pixels at the scale.
-    juce::Image framePixels (int index, float scale) const;
-
     ScalableImage picture;
-    int frameCount = 0;
+    std::vector<ScalableImage> frames;
     Axis axis = vertical;
 };

@@ -187,29 +187,42 @@ ArtworkSet::ArtworkSet (juce::Typeface::Ptr regularFace, juce::Typeface::Ptr bol
     };
 }
 
+juce::Rectangle<int> ArtworkSet::frameSize (const Picture& picture) noexcept
+{
+    return picture.sideBySide ? juce::Rectangle<int> (picture.width / picture.frames, picture.height)
+                              : juce::Rectangle<int> (picture.width, picture.height / picture.frames);
+}
+
+juce::Image ArtworkSet::renderFrame (const Picture& picture, int frame, float scale) const
+{
+    const auto size = frameSize (picture);
+    // Every frame gets the same whole number of pixels, so a strip cuts evenly at any scale.
+    juce::Image image (juce::Image::ARGB, juce::roundToInt ((float) size.getWidth() * scale),
+                       juce::roundToInt ((float) size.getHeight() * scale), true);
+    Graphics g (image);
+    g.addTransform (juce::AffineTransform::scale (scale));
+    picture.drawFrame (g, size.getWidth(), size.getHeight(), frame);
+    return image;
+}
+
 juce::Image ArtworkSet::render (const Picture& picture, float scale) const
 {
-    const bool sideBySide = picture.sideBySide;
-    const int frameWidth = sideBySide ? picture.width / picture.frames : picture.width;
-    const int frameHeight = sideBySide ? picture.height : picture.height / picture.frames;
-    // Every frame gets the same whole number of pixels, so the strip cuts evenly at any scale.
-    const int pixelWidth = juce::roundToInt ((float) frameWidth * scale);
-    const int pixelHeight = juce::roundToInt ((float) frameHeight * scale);
-
-    juce::Image image (juce::Image::ARGB, sideBySide ? pixelWidth * picture.frames : pixelWidth,
-                       sideBySide ? pixelHeight : pixelHeight * picture.frames, true);
-    Graphics g (image);
+    // Frame by frame, exactly as the editor draws each frame when it first shows it.
+    juce::Image strip;
 
     for (int frame = 0; frame < picture.frames; ++frame)
     {
-        juce::Graphics::ScopedSaveState state (g);
-        g.setOrigin (sideBySide ? frame * pixelWidth : 0, sideBySide ? 0 : frame * pixelHeight);
-        g.reduceClipRegion (0, 0, pixelWidth, pixelHeight);
-        g.addTransform (juce::AffineTransform::scale (scale));
-        picture.drawFrame (g, frameWidth, frameHeight, frame);
+        const auto pixels = renderFrame (picture, frame, scale);
+
+        if (strip.isNull())
+            strip = juce::Image (juce::Image::ARGB, picture.sideBySide ? pixels.getWidth() * picture.frames : pixels.getWidth(),
+                                 picture.sideBySide ? pixels.getHeight() : pixels.getHeight() * picture.frames, true);
+
+        Graphics g (strip);
+        g.drawImageAt (pixels, picture.sideBySide ? frame * pixels.getWidth() : 0, picture.sideBySide ? 0 : frame * pixels.getHeight());
     }
 
-    return image;
+    return strip;
 }
 
 juce::Font ArtworkSet::font (float h, bool isBold) const

@@ -26,6 +26,9 @@ public:
     // Draws every frame of a picture at the scale, stacked top to bottom (side by side for the
     // switch), each frame the same whole number of pixels.
     juce::Image render (const Picture& picture, float scale = 1.0f) const;
+    // Draws one frame of a picture at the scale.
+    juce::Image renderFrame (const Picture& picture, int frame, float scale) const;
+    static juce::Rectangle<int> frameSize (const Picture& picture) noexcept;
 
     // Where the editor places what the background frames.
     static constexpr int width = 525, height = 633;

@@ -1,7 +1,5 @@
 #include "ProductArtwork.h"
 
-#include "../gui/Switch.h"
-
 #include "../gui/Font.h"
 #include "ArtworkSet.h"
 
@@ -11,10 +9,6 @@
 
 namespace
 {
-    constexpr int knobFrames = 121;
-    constexpr int menuFrames = 4;       // normal, hovered, disabled, disabled and hovered
-    constexpr int waveMenuFrames = 2;   // never disabled
-
     const ArtworkSet& artwork()
     {
         static const ArtworkSet set (Font::embeddedTypeface (false), Font::embeddedTypeface (true));
@@ -35,6 +29,29 @@ namespace
 
         jassert (picture.isValid());   // a name the artwork set knows
         return picture;
+    }
+
+    // A strip of one picture per frame, each drawn only when it is first shown at a scale: a knob
+    // shows one of its 121 frames at a time.
+    FilmStrip strip (const char* fileName)
+    {
+        static std::map<std::string, FilmStrip> strips;
+        auto& found = strips[fileName];
+
+        if (! found.isValid())
+            for (const auto& p : artwork().pictures())
+                if (std::strcmp (p.fileName, fileName) == 0)
+                {
+                    std::vector<ScalableImage> frames;
+                    const auto size = ArtworkSet::frameSize (p);
+                    for (int f = 0; f < p.frames; ++f)
+                        frames.push_back ({ size.getWidth(), size.getHeight(),
+                                            [&p, f] (float scale) { return artwork().renderFrame (p, f, scale); } });
+                    found = FilmStrip (std::move (frames), p.sideBySide ? FilmStrip::horizontal : FilmStrip::vertical);
+                }
+
+        jassert (found.isValid());   // a name the artwork set knows
+        return found;
     }
 }
 
@@ -62,32 +79,32 @@ ScalableImage ProductArtwork::productLogo()
 
 FilmStrip ProductArtwork::knob()
 {
-    return { drawn ("knob.png"), knobFrames };
+    return strip ("knob.png");
 }
 
 FilmStrip ProductArtwork::greyKnob()
 {
-    return { drawn ("knob_disabled.png"), knobFrames };
+    return strip ("knob_disabled.png");
 }
 
 FilmStrip ProductArtwork::wideMenu()
 {
-    return { drawn ("menu_wide.png"), menuFrames };
+    return strip ("menu_wide.png");
 }
 
 FilmStrip ProductArtwork::narrowMenu()
 {
-    return { drawn ("menu_narrow.png"), menuFrames };
+    return strip ("menu_narrow.png");
 }
 
 FilmStrip ProductArtwork::waveMenu()
 {
-    return { drawn ("menu_wave.png"), waveMenuFrames };
+    return strip ("menu_wave.png");
 }
 
 FilmStrip ProductArtwork::waveSwitch()
 {
-    return { drawn ("switch.png"), Switch::positionCount, FilmStrip::horizontal };
+    return strip ("switch.png");
 }
 
 ScalableImage ProductArtwork::showWaveButton()

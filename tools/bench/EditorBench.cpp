@@ -1,5 +1,6 @@
-// The editor: drawing its artwork, opening it up to its first paint, and one refresh tick that
-// delivers a change of every parameter.
+// The editor: drawing its artwork, opening it up to its first paint and repainting it, each at
+// a display scale of 1, 1.5 and 2 (the argument, in percent), and one refresh tick that delivers a
+// change of every parameter.
 
 #include "gui/AudioControl.h"
 #include "gui/AudioEditorBase.h"
@@ -28,32 +29,69 @@ namespace
         return std::unique_ptr<AudioEditorBase> (static_cast<AudioEditorBase*> (processor.createEditor()));
     }
 
-    // Every picture of the product's artwork, drawn afresh: what the first editor of a process
-    // adds to its opening (later editors share the drawn pictures).
+    float scaleOf (const benchmark::State& state) { return (float) state.range (0) / 100.0f; }
+
+    // The whole window painted at the scale, as the screen would get it.
+    juce::Image paint (AudioEditorBase& editor, float scale)
+    {
+        return editor.createComponentSnapshot (editor.getLocalBounds(), true, scale);
+    }
+
+    // The first editor of the process at the scale: construction, then the first paint, which
+    // draws the pictures it shows for that scale. One iteration: later editors find them drawn.
+    void firstEditorOfTheProcess (benchmark::State& state)
+    {
+        AudioProcessor processor;
+
+        for (auto _ : state)
+        {
+            auto editor = openEditor (processor);
+            benchmark::DoNotOptimize (paint (*editor, scaleOf (state)));
+            state.PauseTiming();
+            editor.reset();
+            state.ResumeTiming();
+        }
+    }
+
+    // Every picture of the product's artwork, drawn afresh at the scale: what the first editor of
+    // a process at that scale adds to its opening (later editors share the drawn pictures).
     void drawArtwork (benchmark::State& state)
     {
         const ArtworkSet artwork (Font::embeddedTypeface (false), Font::embeddedTypeface (true));
 
         for (auto _ : state)
             for (const auto& picture : artwork.pictures())
-                benchmark::DoNotOptimize (artwork.render (picture));
+                benchmark::DoNotOptimize (artwork.render (picture, scaleOf (state)));
     }
 
-    // Construction with the seeding of every parameter, then the first paint of the whole window,
-    // the artwork already drawn.
+    // Construction with the seeding of every parameter, then the first paint of the whole window
+    // at the scale, its artwork already drawn: an editor opened again.
     void openEditorToFirstPaint (benchmark::State& state)
     {
         AudioProcessor processor;
-        openEditor (processor).reset();   // draws the artwork
+        paint (*openEditor (processor), scaleOf (state));   // draws the artwork at this scale
 
         for (auto _ : state)
         {
             auto editor = openEditor (processor);
-            benchmark::DoNotOptimize (editor->createComponentSnapshot (editor->getLocalBounds()));
+            benchmark::DoNotOptimize (paint (*editor, scaleOf (state)));
             state.PauseTiming();
             editor.reset();
             state.ResumeTiming();
         }
+    }
+
+    // One repaint of the whole open window at the scale.
+    void repaintWholeWindow (benchmark::State& state)
+    {
+        AudioProcessor processor;
+        auto editor = openEditor (processor);
+        paint (*editor, scaleOf (state));
+
+        for (auto _ : state)
+            benchmark::DoNotOptimize (paint (*editor, scaleOf (state)));
+
+        editor.reset();
     }
 
     // One tick delivering all 1224 queued changes, each to one bound control.
@@ -84,6 +122,9 @@ namespace
     }
 }
 
-BENCHMARK (drawArtwork)->Unit (benchmark::kMillisecond);
-BENCHMARK (openEditorToFirstPaint)->Unit (benchmark::kMillisecond);
+// First, so that no other benchmark has drawn the pictures at its scales yet.
+BENCHMARK (firstEditorOfTheProcess)->Arg (100)->Arg (150)->Arg (200)->Iterations (1)->Unit (benchmark::kMillisecond);
+BENCHMARK (drawArtwork)->Arg (100)->Arg (150)->Arg (200)->Unit (benchmark::kMillisecond);
+BENCHMARK (openEditorToFirstPaint)->Arg (100)->Arg (150)->Arg (200)->Unit (benchmark::kMillisecond);
+BENCHMARK (repaintWholeWindow)->Arg (100)->Arg (150)->Arg (200)->Unit (benchmark::kMillisecond);
 BENCHMARK (refreshDeliversEveryParameter)->Unit (benchmark::kMicrosecond);
