@@ -3,6 +3,7 @@
 #include "../gui/Font.h"
 #include "ArtworkSet.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -15,6 +16,14 @@ namespace
         return set;
     }
 
+    const ArtworkSet::Picture& pictureNamed (const char* fileName)
+    {
+        const auto& all = artwork().pictures();
+        const auto found = std::find_if (all.begin(), all.end(), [fileName] (const auto& p) { return std::strcmp (p.fileName, fileName) == 0; });
+        jassert (found != all.end());   // a name the artwork set knows
+        return found != all.end() ? *found : all.front();
+    }
+
     // One picture per name for the process, message thread only; its copies share the pixels
     // drawn at each scale.
     ScalableImage drawn (const char* fileName)
@@ -23,11 +32,11 @@ namespace
         auto& picture = pictures[fileName];
 
         if (! picture.isValid())
-            for (const auto& p : artwork().pictures())
-                if (std::strcmp (p.fileName, fileName) == 0)
-                    picture = { p.width, p.height, [&p] (float scale) { return artwork().render (p, scale); } };
+        {
+            const auto& p = pictureNamed (fileName);
+            picture = { p.width, p.height, [&p] (float scale) { return artwork().render (p, scale); } };
+        }
 
-        jassert (picture.isValid());   // a name the artwork set knows
         return picture;
     }
 
@@ -39,18 +48,17 @@ namespace
         auto& found = strips[fileName];
 
         if (! found.isValid())
-            for (const auto& p : artwork().pictures())
-                if (std::strcmp (p.fileName, fileName) == 0)
-                {
-                    std::vector<ScalableImage> frames;
-                    const auto size = ArtworkSet::frameSize (p);
-                    for (int f = 0; f < p.frames; ++f)
-                        frames.push_back ({ size.getWidth(), size.getHeight(),
-                                            [&p, f] (float scale) { return artwork().renderFrame (p, f, scale); } });
-                    found = FilmStrip (std::move (frames), p.sideBySide ? FilmStrip::horizontal : FilmStrip::vertical);
-                }
+        {
+            const auto& p = pictureNamed (fileName);
+            const auto size = ArtworkSet::frameSize (p);
+            std::vector<ScalableImage> frames;
 
-        jassert (found.isValid());   // a name the artwork set knows
+            for (int f = 0; f < p.frames; ++f)
+                frames.push_back ({ size.getWidth(), size.getHeight(), [&p, f] (float scale) { return artwork().renderFrame (p, f, scale); } });
+
+            found = FilmStrip (std::move (frames), p.sideBySide ? FilmStrip::horizontal : FilmStrip::vertical);
+        }
+
         return found;
     }
 }

@@ -17,6 +17,23 @@ namespace
     }
 
     class JuceEditor : public testing::TestWithParam<PluginFormatUnderTest> {};
+
+    // The plug-in's editor in a window of its own on the desktop, shown. Unloading a scanned copy
+    // of the plug-in puts Xlib's default handler back, so ours is set again before every window.
+    std::unique_ptr<juce::AudioProcessorEditor> showEditor (juce::AudioPluginInstance& plugin)
+    {
+        ignoreXErrors();
+        std::unique_ptr<juce::AudioProcessorEditor> editor (plugin.createEditorIfNeeded());
+
+        if (editor != nullptr)
+        {
+            editor->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+            ignoreXErrors();
+            editor->setVisible (true);
+        }
+
+        return editor;
+    }
 }
 
 TEST_P (JuceEditor, OpensAt525By633OnTheDesktopWhileAudioRunsAndClosesCleanly)
@@ -40,14 +57,8 @@ TEST_P (JuceEditor, OpensAt525By633OnTheDesktopWhileAudioRunsAndClosesCleanly)
 
     for (int cycle = 0; cycle < 3; ++cycle)
     {
-        // Unloading a scanned copy of the plug-in puts Xlib's default handler back, so ours is set
-        // again before every window.
-        ignoreXErrors();
-        std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+        auto editor = showEditor (*plugin);
         ASSERT_NE (editor, nullptr);
-        editor->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
-        ignoreXErrors();
-        editor->setVisible (true);
         runMessageLoop (300);
 
         EXPECT_EQ (editor->getWidth(), 525) << "cycle " << cycle;
@@ -70,12 +81,8 @@ TEST_P (JuceEditor, GivenAScaleFactorOpensAtTheScaledSize)
     auto plugin = loadPlugin (GetParam(), error);
     ASSERT_NE (plugin, nullptr) << error;
 
-    ignoreXErrors();
-    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+    auto editor = showEditor (*plugin);
     ASSERT_NE (editor, nullptr);
-    editor->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
-    ignoreXErrors();
-    editor->setVisible (true);
     runMessageLoop (200);
 
     for (const float scale : { 2.0f, 1.5f, 1.0f, 1.75f, 1.0f })

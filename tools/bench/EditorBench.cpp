@@ -37,12 +37,10 @@ namespace
         return editor.createComponentSnapshot (editor.getLocalBounds(), true, scale);
     }
 
-    // The first editor of the process at the scale: construction, then the first paint, which
-    // draws the pictures it shows for that scale. One iteration: later editors find them drawn.
-    void firstEditorOfTheProcess (benchmark::State& state)
+    // Construction with the seeding of every parameter, then the first paint of the whole window
+    // at the scale.
+    void timeOpeningToFirstPaint (benchmark::State& state, AudioProcessor& processor)
     {
-        AudioProcessor processor;
-
         for (auto _ : state)
         {
             auto editor = openEditor (processor);
@@ -51,6 +49,14 @@ namespace
             editor.reset();
             state.ResumeTiming();
         }
+    }
+
+    // The first editor of the process at the scale, whose first paint draws the pictures it shows
+    // for that scale. One iteration: later editors find them drawn.
+    void firstEditorOfTheProcess (benchmark::State& state)
+    {
+        AudioProcessor processor;
+        timeOpeningToFirstPaint (state, processor);
     }
 
     // Every picture of the product's artwork, drawn afresh at the scale: what the first editor of
@@ -64,21 +70,12 @@ namespace
                 benchmark::DoNotOptimize (artwork.render (picture, scaleOf (state)));
     }
 
-    // Construction with the seeding of every parameter, then the first paint of the whole window
-    // at the scale, its artwork already drawn: an editor opened again.
+    // An editor opened again: its pictures already drawn at the scale.
     void openEditorToFirstPaint (benchmark::State& state)
     {
         AudioProcessor processor;
-        paint (*openEditor (processor), scaleOf (state));   // draws the artwork at this scale
-
-        for (auto _ : state)
-        {
-            auto editor = openEditor (processor);
-            benchmark::DoNotOptimize (paint (*editor, scaleOf (state)));
-            state.PauseTiming();
-            editor.reset();
-            state.ResumeTiming();
-        }
+        paint (*openEditor (processor), scaleOf (state));
+        timeOpeningToFirstPaint (state, processor);
     }
 
     // One repaint of the whole open window at the scale.
