@@ -72,6 +72,21 @@ TEST_F (WaveControlEditing, AClickOnEmptySpaceAddsASmoothPointThatFollowsTheMous
     EXPECT_EQ (pointer->moves[0], screenOf (pixelOfSlot (0)));
 }
 
+// In a window shown at twice its size the pointer goes back to the point's spot on the screen:
+// twice as far from the view's corner as at 1×.
+TEST_F (WaveControlEditing, AtTwiceTheSizeTheReleasedPointerLandsOnThePointsScreenSpot)
+{
+    rig.editor->setScaleFactor (2.0f);
+    mouse.press ({ 100, 300 });
+    mouse.drag ({ 123, 333 }, Mouse::left | Mouse::shift);   // snapped to the grid, off the pointer
+    pointer->moves.clear();
+    mouse.release ({ 123, 333 }, Mouse::left | Mouse::shift);
+
+    ASSERT_NE (pixelOfSlot (0), juce::Point<int> (123, 333));
+    ASSERT_EQ (pointer->moves.size(), 1u);
+    EXPECT_EQ (pointer->moves[0], view.localPointToGlobal (juce::Point<int>()) + pixelOfSlot (0) * 2);
+}
+
 TEST_F (WaveControlEditing, ACtrlClickAddsASharpPointAndClicksOutsideTheCycleAddNothing)
 {
     mouse.click ({ 100, 300 }, Mouse::left | Mouse::ctrl);
