@@ -217,13 +217,10 @@ void AudioEditorBase::applyScale()
 
     juce::AudioProcessorEditor::setScaleFactor (scale);
 
-    // JUCE's LV2 wrapper asks the host for a new size only when the editor's size changes, not
-    // its transform: a step there and back tells it.
+    // JUCE's LV2 wrapper asks the host for a new size only when it hears the editor's size
+    // change, not its transform: it hears this one, which resized() takes back at once.
     if (processor.wrapperType == juce::AudioProcessor::wrapperType_LV2)
-    {
         setSize (getWidth(), getHeight() + 1);
-        setSize (getWidth(), getHeight() - 1);
-    }
 }
 
 juce::PopupMenu AudioEditorBase::createZoomMenu()

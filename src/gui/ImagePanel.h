@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-// A picture drawn unscaled at the component's origin; the component takes the picture's size. It
-// owns the children that are handed to it (the background panel owns the editor's controls this
-// way). An invalid picture leaves it empty and 0 × 0.
+// A picture drawn at the component's origin for the scale it lands on; the component takes the
+// picture's logical size. It owns the children that are handed to it (the background panel owns
+// the editor's controls this way). An invalid picture leaves it empty and 0 × 0.
 class ImagePanel : public Control, public juce::Component
 {
 public:
