@@ -212,7 +212,7 @@ void AudioEditorBase::applyScale()
     shownZoom = zoomThatFits (wantedZoom);
     const float scale = hostScale * (float) shownZoom / 100.0f;
 
-    if (juce::approximatelyEqual (getTransform().getScaleFactor(), scale))
+    if (juce::approximatelyEqual (getTransform().mat00, scale))   // a pure scale: mat00 is the scale
         return;
 
     juce::AudioProcessorEditor::setScaleFactor (scale);

@@ -271,7 +271,7 @@ namespace
 
         ~ZoomedEditor() override { folder.getFile().deleteRecursively(); }
 
-        float shownScale() const { return editor->getTransform().getScaleFactor(); }
+        float shownScale() const { return editor->getTransform().mat00; }
     };
 }
 

@@ -93,8 +93,8 @@ TEST_P (JuceEditor, GivenAScaleFactorOpensAtTheScaledSize)
         std::printf ("%s at %.2f: host-side editor %d x %d, %d pixels wide on screen\n", GetParam().name, (double) scale,
                      editor->getWidth(), editor->getHeight(), physical);
         // To the nearest whole pixels: JUCE's wrappers round a fractional size either way.
-        EXPECT_NEAR (editor->getWidth() * editor->getTransform().getScaleFactor(), 525.0f * scale, 1.5f) << scale;
-        EXPECT_NEAR (editor->getHeight() * editor->getTransform().getScaleFactor(), 633.0f * scale, 1.5f) << scale;
+        EXPECT_NEAR (editor->getWidth() * editor->getTransform().mat00, 525.0f * scale, 1.5f) << scale;
+        EXPECT_NEAR (editor->getHeight() * editor->getTransform().mat00, 633.0f * scale, 1.5f) << scale;
     }
 
     editor.reset();

@@ -90,7 +90,7 @@ TEST (ProductArtwork, DrawnAtAScaleEachPictureHasThatManyTimesThePixelsAndSharpE
         ASSERT_FALSE (near (oneTimes.getPixelAt (34, y), oneTimes.getPixelAt (35, y))) << "a line at x = 34, row " << y;
 
         for (const int x : { 33, 34, 35 })
-            for (const auto [dx, dy] : { std::pair { 0, 0 }, { 1, 0 }, { 0, 1 }, { 1, 1 } })
+            for (const auto& [dx, dy] : { std::pair { 0, 0 }, { 1, 0 }, { 0, 1 }, { 1, 1 } })
                 EXPECT_TRUE (near (twoTimes.getPixelAt (2 * x + dx, 2 * y + dy), oneTimes.getPixelAt (x, y)))
                     << "x " << x << " y " << y << " +" << dx << "," << dy;
     }
