@@ -303,7 +303,8 @@ TEST_F (ZoomedEditor, AZoomWhoseWindowWouldNotFitTheScreenStepsDownAndItsMenuIte
     EXPECT_FLOAT_EQ (shownScale(), 1.5f);
 
     std::vector<std::tuple<int, bool, bool>> items;   // id, enabled, ticked
-    for (juce::PopupMenu::MenuItemIterator it (editor->createZoomMenu()); it.next();)
+    const auto menu = editor->createZoomMenu();   // the iterator only refers to it
+    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
         if (! it.getItem().isSectionHeader)
             items.emplace_back (it.getItem().itemID, it.getItem().isEnabled, it.getItem().isTicked);
 
