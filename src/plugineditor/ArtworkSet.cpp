@@ -403,6 +403,7 @@ void ArtworkSet::drawAbout (Graphics& g) const
         { "Steps drawing on", "click or drag to paint steps cell by cell" },
         { "Freehand drawing on", "drag to draw the wave; it becomes points" },
         { "Buttons right of the curve", "the same commands; undo and redo" },
+        { "Right-click the background", "the window's size, 100 % to 300 %" },
     };
 
     int y = 190;
@@ -414,12 +415,12 @@ void ArtworkSet::drawAbout (Graphics& g) const
         y += 18;
     }
 
-    line ("Draw a wave of up to 40 points and let it move your signal between the left and", 442, 10.0f, Palette::valueText);
-    line ("right channels, synced to the host tempo, in hertz, or restarted by notes.", 458, 10.0f, Palette::valueText);
-    line ("Ten waves per program, undo for every edit.", 476, 10.0f, Palette::valueText);
-    line ("Typeface: DejaVu Sans, Bitstream Vera licence.", 516, 10.0f, Palette::dimText.brighter (0.4f));
+    line ("Draw a wave of up to 40 points and let it move your signal between the left and", 454, 10.0f, Palette::valueText);
+    line ("right channels, synced to the host tempo, in hertz, or restarted by notes.", 470, 10.0f, Palette::valueText);
+    line ("Ten waves per program, undo for every edit.", 488, 10.0f, Palette::valueText);
+    line ("Typeface: DejaVu Sans, Bitstream Vera licence.", 518, 10.0f, Palette::dimText.brighter (0.4f));
     line (juce::String (juce::CharPointer_UTF8 ("\xc2\xa9 Vostrelle. Free software under the GPL, version 3 or later.")),
-          532, 10.0f, Palette::dimText.brighter (0.4f));
+          534, 10.0f, Palette::dimText.brighter (0.4f));
     line ("Click anywhere to close.", 568, 10.0f, Palette::highlight);
 }
 
