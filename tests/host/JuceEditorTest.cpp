@@ -92,9 +92,13 @@ TEST_P (JuceEditor, GivenAScaleFactorOpensAtTheScaledSize)
         const auto physical = editor->localAreaToGlobal (editor->getLocalBounds()).getWidth();
         std::printf ("%s at %.2f: host-side editor %d x %d, %d pixels wide on screen\n", GetParam().name, (double) scale,
                      editor->getWidth(), editor->getHeight(), physical);
-        // To the nearest whole pixels: JUCE's wrappers round a fractional size either way.
+        // To the nearest whole pixels: JUCE's wrappers round a fractional size either way. Back at
+        // 1, exactly the design size: the rounding of the last scale must not stay.
         EXPECT_NEAR (editor->getWidth() * editor->getTransform().mat00, 525.0f * scale, 1.5f) << scale;
         EXPECT_NEAR (editor->getHeight() * editor->getTransform().mat00, 633.0f * scale, 1.5f) << scale;
+
+        if (juce::approximatelyEqual (scale, 1.0f))
+            EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle<int> (525, 633)) << "after a fractional scale";
     }
 
     editor.reset();
