@@ -61,17 +61,20 @@ float ScalableImage::scaleOf (juce::Graphics& g)
 void ScalableImage::drawAt (juce::Graphics& g, float x, float y) const
 {
     const float scale = scaleOf (g);
-    drawPixels (g, at (scale), scale, x, y);
+    const auto pixels = at (scale);
+    // Pixels made for another scale (a plain bitmap's) cover the picture's logical size anyway.
+    const bool madeForScale = pixels.getWidth() == juce::roundToInt ((float) getWidth() * scale);
+    drawPixels (g, pixels, madeForScale ? scale : (float) pixels.getWidth() / (float) getWidth(), x, y);
 }
 
-void ScalableImage::drawPixels (juce::Graphics& g, const juce::Image& pixels, float scale, float x, float y)
+void ScalableImage::drawPixels (juce::Graphics& g, const juce::Image& pixels, float pixelsPerLogical, float x, float y)
 {
-    if (pixels.isNull() || scale <= 0.0f)
+    if (pixels.isNull() || pixelsPerLogical <= 0.0f)
         return;
 
     const juce::Graphics::ScopedSaveState state (g);
     // Where a logical pixel edge falls between screen pixels (at 1.5×, say) each screen pixel
     // takes the nearest picture pixel, never a blend of two.
     g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
-    g.drawImageTransformed (pixels, juce::AffineTransform::scale (1.0f / scale).translated (x, y));
+    g.drawImageTransformed (pixels, juce::AffineTransform::scale (1.0f / pixelsPerLogical).translated (x, y));
 }

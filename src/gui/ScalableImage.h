@@ -39,10 +39,10 @@ public:
     // screen pixel.
     void drawAt (juce::Graphics& g, float x, float y) const;
 
-    // Draws pixels made for the scale with their top left at (x, y), one to one screen pixel.
-    static void drawPixels (juce::Graphics& g, const juce::Image& pixels, float scale, float x, float y);
-
 private:
+    // Draws pixels of that many per logical pixel with their top left at (x, y).
+    static void drawPixels (juce::Graphics& g, const juce::Image& pixels, float pixelsPerLogical, float x, float y);
+
     struct State
     {
         int width = 0, height = 0;

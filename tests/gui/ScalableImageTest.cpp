@@ -89,9 +89,30 @@ TEST (ScalableImage, IsMadeOncePerScaleAtLogicalSizeTimesScaleAndSharedByItsCopi
     inverted.at (2.0f);
     EXPECT_EQ (checkers.made, 3) << "a transformed picture starts from the original's pixels";
 
-    const ScalableImage bitmap (checkerboard (4, 4));
-    EXPECT_EQ (bitmap.at (3.0f).getBounds(), juce::Rectangle<int> (4, 4)) << "a plain bitmap has only its own pixels";
     EXPECT_FALSE (ScalableImage (juce::Image()).isValid());
+}
+
+TEST (ScalableImage, APlainBitmapCoversItsLogicalSizeAtEveryScale)
+{
+    const ScalableImage bitmap (checkerboard (4, 4));
+    EXPECT_EQ (bitmap.at (3.0f).getBounds(), juce::Rectangle<int> (4, 4)) << "it has only its own pixels";
+
+    for (const float scale : { 1.0f, 2.0f, 3.0f })
+    {
+        const int size = juce::roundToInt (6.0f * scale);
+        juce::Image drawn (juce::Image::ARGB, size, size, true);
+        {
+            juce::Graphics g (drawn);
+            g.addTransform (juce::AffineTransform::scale (scale));
+            bitmap.drawAt (g, 1.0f, 1.0f);
+        }
+
+        const auto covered = [&] (int logicalX, int logicalY) {
+            return drawn.getPixelAt (juce::roundToInt (((float) logicalX + 0.5f) * scale), juce::roundToInt (((float) logicalY + 0.5f) * scale)).isOpaque();
+        };
+        EXPECT_TRUE (covered (1, 1) && covered (4, 4) && covered (1, 4)) << scale;
+        EXPECT_FALSE (covered (0, 0) || covered (5, 5)) << scale;
+    }
 }
 
 TEST (ScalableImage, AFrameDrawnAtAnyScaleShowsOnlyItsOwnPixels)
