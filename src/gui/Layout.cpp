@@ -6,7 +6,7 @@
 #include "Palette.h"
 
 Layout::Layout (const ScalableImage& tickPicture)
-    : tickImage (tickPicture), tick (tickPicture)
+    : tick (tickPicture)
 {
     setColour (juce::PopupMenu::backgroundColourId, juce::Colours::transparentBlack);
     setColour (juce::PopupMenu::headerTextColourId, Palette::dimHighlight);
@@ -54,7 +54,7 @@ void Layout::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& a
     }
 
     // JUCE's item, with the tick picture standing in for JUCE's tick mark.
-    const bool pictured = tickImage.isValid();
+    const bool pictured = tick.getPicture().isValid();
     juce::LookAndFeel_V2::drawPopupMenuItem (g, area, false, isActive, isHighlighted, isTicked && ! pictured, hasSubMenu,
                                              text, shortcutKeyText, isTicked && pictured ? &tick : nullptr, textColour);
 }

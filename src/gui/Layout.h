@@ -33,9 +33,8 @@ public:
     // The text of a combo box: inset by one pixel, the 11.4 font, never squeezed.
     void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
 
-    const ScalableImage& getTickImage() const noexcept { return tickImage; }
+    const ScalableImage& getTickImage() const noexcept { return tick.getPicture(); }
 
 private:
-    ScalableImage tickImage;
     ScalableDrawable tick;
 };
