@@ -1,3 +1,4 @@
+#include "CurveReference.h"
 #include "WaveDrawing.h"
 #include "dsp/CurveRender.h"
 
@@ -48,38 +49,58 @@ namespace
         return calls;
     }
 
+    // The same with the plain step-by-step render.
+    int renderByReference (const Polygon& polygon, std::vector<float>& table, int steps)
+    {
+        CurveReference curve (polygon.x.data(), polygon.y.data(), (int) polygon.x.size(), table.data(), (int) table.size());
+        int calls = 1;
+
+        while (! curve.advance (steps))
+            ++calls;
+
+        return calls;
+    }
+
     bool sameBits (const std::vector<float>& a, const std::vector<float>& b)
     {
         return std::memcmp (a.data(), b.data(), a.size() * sizeof (float)) == 0;
+    }
+
+    // Corners (type 3) entered from the previous cycle, tight bends, one and two positions, points
+    // a step apart, and random drawings of up to 40 points.
+    std::vector<std::vector<WaveDrawing::Point>> drawings()
+    {
+        std::vector<std::vector<WaveDrawing::Point>> all = {
+            { { 100, 0.75f, 1 } },
+            { { 0, 1.0f, 3 }, { 8121, 0.0f, 3 } },
+            { { 7000, 0.3f, 1 }, { 3000, 0.1f, 2 }, { 5500, 0.95f, 3 }, { 1000, 0.8f, 1 }, { 8191, 0.55f, 3 } },
+            { { 4000, 0.0f, 1 }, { 4001, 1.0f, 2 }, { 4002, 0.0f, 1 }, { 4003, 1.0f, 3 } },
+        };
+        std::mt19937 random (26);
+
+        for (int trial = 0; trial < 12; ++trial)
+        {
+            std::vector<WaveDrawing::Point> points;
+            const int count = 3 + (int) (random() % (WaveTables::numSlots - 2));
+
+            for (int i = 0; i < count; ++i)
+                points.push_back ({ (int) (random() % 8192), (float) (random() % 1001) / 1000.0f, 1 + (int) (random() % 3) });
+
+            all.push_back (points);
+        }
+
+        return all;
     }
 }
 
 TEST (CurveRender, TheTableIsTheSameHoweverTheWorkIsDivided)
 {
-    // Corners (type 3) entered from the previous cycle, tight bends, one and two positions, and
-    // random drawings of up to 40 points.
-    std::vector<std::vector<WaveDrawing::Point>> drawings = {
-        { { 100, 0.75f, 1 } },
-        { { 0, 1.0f, 3 }, { 8121, 0.0f, 3 } },
-        { { 7000, 0.3f, 1 }, { 3000, 0.1f, 2 }, { 5500, 0.95f, 3 }, { 1000, 0.8f, 1 }, { 8191, 0.55f, 3 } },
-    };
-    std::mt19937 random (26);
+    const auto all = drawings();
 
-    for (int trial = 0; trial < 12; ++trial)
-    {
-        std::vector<WaveDrawing::Point> points;
-        const int count = 3 + (int) (random() % (WaveTables::numSlots - 2));
-
-        for (int i = 0; i < count; ++i)
-            points.push_back ({ (int) (random() % 8192), (float) (random() % 1001) / 1000.0f, 1 + (int) (random() % 3) });
-
-        drawings.push_back (points);
-    }
-
-    for (size_t d = 0; d < drawings.size(); ++d)
+    for (size_t d = 0; d < all.size(); ++d)
     {
         SCOPED_TRACE (d);
-        const auto polygon = polygonOf (drawings[d]);
+        const auto polygon = polygonOf (all[d]);
         std::vector<float> whole (WaveTables::curveSize, std::nanf (""));
         ASSERT_EQ (render (polygon, whole, std::numeric_limits<int>::max()), 1);
 
@@ -95,3 +116,26 @@ TEST (CurveRender, TheTableIsTheSameHoweverTheWorkIsDivided)
         }
     }
 }
+
+// The batched render against the plain loop: the same bits, and the same number of calls for the
+// same work per call, so a rebuild reaches the LFO in the same processing call as it always has.
+TEST (CurveRender, MatchesTheStepByStepRenderInBitsAndInCalls)
+{
+    const auto all = drawings();
+
+    for (size_t d = 0; d < all.size(); ++d)
+    {
+        SCOPED_TRACE (d);
+        const auto polygon = polygonOf (all[d]);
+
+        for (int steps : { 1, 5, 63, 64, 65, 1000, Wave::curveStepsPerSlice, std::numeric_limits<int>::max() })
+        {
+            SCOPED_TRACE (steps);
+            std::vector<float> rendered (WaveTables::curveSize, std::nanf (""));
+            std::vector<float> expected (WaveTables::curveSize, std::nanf (""));
+            EXPECT_EQ (render (polygon, rendered, steps), renderByReference (polygon, expected, steps));
+            EXPECT_TRUE (sameBits (rendered, expected));
+        }
+    }
+}
+

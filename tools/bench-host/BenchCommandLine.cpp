@@ -9,6 +9,7 @@ namespace
 {
     constexpr double maxSeconds = 3600.0;
     constexpr int maxInstances = 64;
+    constexpr int maxRuns = 100;
     constexpr int maxBlockSize = 65536;
     constexpr double minSampleRate = 8000.0;
     constexpr double maxSampleRate = 384000.0;
@@ -51,6 +52,7 @@ BenchSettings BenchCommandLine::parse (const juce::StringArray& arguments)
         else if (argument == "--compare")      settings.others.add (fileArgument (value));
         else if (argument == "--lv2-uri")      settings.lv2Uri = value;
         else if (argument == "--instances")    settings.instances = RenderCommandLine::parseInteger (value, argument);
+        else if (argument == "--runs")         settings.runs = RenderCommandLine::parseInteger (value, argument);
         else throw ToolError ("unknown option " + argument.toStdString() + " (see --help)");
     }
 
@@ -59,6 +61,9 @@ BenchSettings BenchCommandLine::parse (const juce::StringArray& arguments)
 
     if (settings.instances < 1 || settings.instances > maxInstances)
         throw ToolError ("--instances must be 1 ... 64");
+
+    if (settings.runs < 1 || settings.runs > maxRuns)
+        throw ToolError ("--runs must be 1 ... 100");
 
     for (const auto rate : settings.sampleRates)
         if (rate < minSampleRate || rate > maxSampleRate)
@@ -96,10 +101,12 @@ juce::String BenchCommandLine::usage()
   orvanta-bench [other-plugin ...] [options]
 
 For the plug-in, a pass-through baseline on the same host path, and every other plug-in file given:
-CPU time per second of audio, times faster than real time, the worst single block as a share of
-its period and the block that only one in a thousand exceeds, and resident memory per instance; steady playback and playback with a program change
-every 0.1 s, and every 5 blocks, through all programs in turn. Prints a table and one line per
-case: BENCH {json}.
+CPU time per second of audio and times faster than real time (the quietest run), the worst single
+block of any run as a share of its period, the same for each block's least time over the runs
+(the plug-in's own worst, without the machine's interruptions) and the block that only one in a
+thousand of those exceeds, and resident memory per instance; steady playback and playback with a
+program change every 0.1 s, and every 5 blocks, through all programs in turn. Prints a table and
+one line per case: BENCH {json}.
 
   --plugin PATH       the plug-in to measure (default: the built Orvanta2.so)
   --compare PATH      another plug-in file to measure the same way (repeatable)
@@ -108,5 +115,6 @@ case: BENCH {json}.
   --rates LIST        sample rates (default 44100,48000)
   --blocks LIST       block sizes (default 32,64,128,512,4096)
   --instances N       instances created together for the memory figure (default 4)
+  --runs N            runs of each case, each with a fresh instance (default 5)
 )";
 }

@@ -21,14 +21,18 @@ void BenchReport::header (const BenchSettings& settings)
         << BenchRunner::warmUpSeconds << " s of warm-up; CPU time of the processing calls on this thread."
         << "\n\"program-change\" switches to the next program every " << settings.programChangeSeconds
         << " s of audio, \"program-change-" << settings.programChangeBlocks << "-blocks\" every "
-        << settings.programChangeBlocks << " blocks.\n\n";
+        << settings.programChangeBlocks << " blocks.\nEach case runs " << settings.runs
+        << " times with a fresh instance. CPU: the quietest run. \"worst block\": the slowest block of any run; "
+        << "\"least of runs\": each block's least time over the runs, the worst of those (the plug-in's own "
+        << "worst, without the machine's interruptions) and the one that only one in a thousand exceeds.\n\n";
 }
 
 void BenchReport::caseTableHeader()
 {
     out << "\n" << std::left << std::setw (pluginColumn) << "plug-in" << std::setw (scenarioColumn) << "case" << std::right
         << std::setw (7) << "rate" << std::setw (7) << "block" << std::setw (16) << "CPU per s audio"
-        << std::setw (14) << "x real time" << std::setw (13) << "worst block" << std::setw (15) << "1/1000 block" << "\n";
+        << std::setw (14) << "x real time" << std::setw (13) << "worst block" << std::setw (30)
+        << "least of runs: worst, 1/1000" << "\n";
 }
 
 void BenchReport::add (const BenchRunner::CaseResult& result)
@@ -38,7 +42,8 @@ void BenchReport::add (const BenchRunner::CaseResult& result)
         << result.blockSize << std::setw (13) << std::fixed << std::setprecision (3)
         << result.cpuPerSecond * millisecondsPerSecond << " ms" << std::setw (13) << std::setprecision (0)
         << result.realTimeFactor << "x" << std::setw (11) << std::setprecision (2)
-        << result.worstBlockShare * percent << " %" << std::setw (13) << result.rareBlockShare * percent << " %" << "\n"
+        << result.worstBlockShare * percent << " %" << std::setw (19) << result.worstLeastBlockShare * percent << " %,"
+        << std::setw (7) << result.rareBlockShare * percent << " %" << "\n"
         << std::defaultfloat << json (result) << "\n";
 }
 
@@ -64,7 +69,9 @@ juce::String BenchReport::json (const BenchRunner::CaseResult& result)
            + "," + field ("seconds", juce::String (result.audioSeconds, 3)) + ","
            + field ("cpu_per_s", juce::String (result.cpuPerSecond, 7)) + ","
            + field ("rtf", juce::String (result.realTimeFactor, 1)) + ","
+           + field ("runs", juce::String (result.runs)) + ","
            + field ("worst_block", juce::String (result.worstBlockShare, 5)) + ","
+           + field ("worst_block_least_of_runs", juce::String (result.worstLeastBlockShare, 5)) + ","
            + field ("block_1_in_1000", juce::String (result.rareBlockShare, 5)) + "}";
 }
 

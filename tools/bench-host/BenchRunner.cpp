@@ -1,5 +1,6 @@
 #include "BenchRunner.h"
 
+#include "BlockTimes.h"
 #include "DemoSignal.h"
 #include "MemoryProbe.h"
 #include "OfflineRenderer.h"
@@ -30,16 +31,6 @@ namespace
         callbacks.writeOutput = [] (const juce::AudioBuffer<float>&, int) {};
         return callbacks;
     }
-}
-
-double BenchRunner::exceededByOneInAThousand (std::vector<double> values)
-{
-    if (values.empty())
-        return 0.0;
-
-    const auto rank = values.size() - 1 - values.size() / 1000;
-    std::nth_element (values.begin(), values.begin() + (std::ptrdiff_t) rank, values.end());
-    return values[rank];
 }
 
 BenchRunner::BenchRunner (const BenchSettings& s, PluginLoader& l) : settings (s), loader (l)
@@ -153,6 +144,41 @@ juce::int64 BenchRunner::programChangeInterval (Scenario scenario, double sample
 
 BenchRunner::CaseResult BenchRunner::measure (const Subject& subject, double sampleRate, int blockSize, Scenario scenario)
 {
+    BlockTimes times;
+    double leastCpuSeconds = 0.0;
+
+    for (int run = 0; run < settings.runs; ++run)
+    {
+        auto blockSeconds = runOnce (subject, sampleRate, blockSize, scenario);
+        double cpuSeconds = 0.0;
+
+        for (const auto seconds : blockSeconds)
+            cpuSeconds += seconds;
+
+        leastCpuSeconds = run == 0 ? cpuSeconds : juce::jmin (leastCpuSeconds, cpuSeconds);
+        times.addRun (std::move (blockSeconds));
+    }
+
+    CaseResult result;
+    result.plugin = subject.label;
+    result.scenario = nameOf (scenario);
+    result.sampleRate = sampleRate;
+    result.blockSize = blockSize;
+    result.runs = settings.runs;
+    result.audioSeconds = (double) signalAt (sampleRate).getNumSamples() / sampleRate;
+    result.cpuPerSecond = leastCpuSeconds / result.audioSeconds;
+    result.realTimeFactor = result.audioSeconds / juce::jmax (1.0e-9, leastCpuSeconds);
+
+    const double blockPeriod = (double) blockSize / sampleRate;
+    const auto least = times.leastPerBlock();
+    result.worstBlockShare = times.worstOfAnyRun() / blockPeriod;
+    result.worstLeastBlockShare = BlockTimes::worst (least) / blockPeriod;
+    result.rareBlockShare = BlockTimes::exceededByOneInAThousand (least) / blockPeriod;
+    return result;
+}
+
+std::vector<double> BenchRunner::runOnce (const Subject& subject, double sampleRate, int blockSize, Scenario scenario)
+{
     auto processor = subject.create (sampleRate, blockSize);
     TransportPlayHead playHead (sampleRate, benchTempo, benchBeatsPerBar, benchBeatUnit);
     OfflineRenderer renderer (*processor, playHead, sampleRate, blockSize, false);
@@ -180,19 +206,6 @@ BenchRunner::CaseResult BenchRunner::measure (const Subject& subject, double sam
     std::vector<double> blockSeconds;
     blockSeconds.reserve ((size_t) (numSamples / blockSize + 1));
     callbacks.blockTimed = [&blockSeconds] (double seconds) { blockSeconds.push_back (seconds); };
-    const auto stats = renderer.render (numSamples, {}, callbacks);
-    const auto audioSeconds = (double) numSamples / sampleRate;
-
-    CaseResult result;
-    result.plugin = subject.label;
-    result.scenario = nameOf (scenario);
-    result.sampleRate = sampleRate;
-    result.blockSize = blockSize;
-    result.audioSeconds = audioSeconds;
-    result.cpuPerSecond = stats.cpuSeconds / audioSeconds;
-    result.realTimeFactor = audioSeconds / juce::jmax (1.0e-9, stats.cpuSeconds);
-    const double blockPeriod = (double) blockSize / sampleRate;
-    result.worstBlockShare = stats.worstBlockCpuSeconds / blockPeriod;
-    result.rareBlockShare = exceededByOneInAThousand (blockSeconds) / blockPeriod;
-    return result;
+    renderer.render (numSamples, {}, callbacks);
+    return blockSeconds;
 }

@@ -33,12 +33,15 @@ public:
         juce::String scenario; // "steady", "program-change" or "program-change-N-blocks"
         double sampleRate = 0.0;
         int blockSize = 0;
+        int runs = 0;
         double audioSeconds = 0.0;
-        double cpuPerSecond = 0.0;   // CPU seconds per second of audio
-        double realTimeFactor = 0.0; // seconds of audio per CPU second
-        double worstBlockShare = 0.0; // the slowest block's CPU time over the block's period
-        // The same for the block that only one in a thousand exceeds: on a shared or virtual
-        // machine the single worst block is often another process's interruption.
+        double cpuPerSecond = 0.0;   // CPU seconds per second of audio, in the quietest run
+        double realTimeFactor = 0.0; // seconds of audio per CPU second, in the same run
+        double worstBlockShare = 0.0; // the slowest block of any run, over the block's period
+        // On a shared or virtual machine the single worst block is often another process's
+        // interruption. Each block's least time over the runs leaves that out: the worst of
+        // those, and the one that only one in a thousand exceeds.
+        double worstLeastBlockShare = 0.0;
         double rareBlockShare = 0.0;
     };
 
@@ -59,12 +62,12 @@ public:
     std::vector<Subject> subjects();
 
     MemoryResult measureMemory (const Subject& subject);
+    // Runs the case settings.runs times, each with a fresh instance.
     CaseResult measure (const Subject& subject, double sampleRate, int blockSize, Scenario scenario);
 
-    // The value that one in a thousand of the values exceeds.
-    static double exceededByOneInAThousand (std::vector<double> values);
-
 private:
+    // The CPU time of each block of one run.
+    std::vector<double> runOnce (const Subject& subject, double sampleRate, int blockSize, Scenario scenario);
     juce::String nameOf (Scenario scenario) const;
     // Samples between program changes; 0 for none.
     juce::int64 programChangeInterval (Scenario scenario, double sampleRate, int blockSize) const;

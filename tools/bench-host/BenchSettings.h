@@ -11,6 +11,7 @@ struct BenchSettings
     static constexpr double defaultProgramChangeSeconds = 0.1;
     // And as fast as a host that switches programs while the last switch is still being built.
     static constexpr int defaultProgramChangeBlocks = 5;
+    static constexpr int defaultRuns = 5;
 
     double seconds = defaultSeconds; // of audio per case
     juce::Array<double> sampleRates { 44100.0, 48000.0 };
@@ -21,5 +22,6 @@ struct BenchSettings
     int instances = defaultInstances; // created together to measure memory per instance
     double programChangeSeconds = defaultProgramChangeSeconds;
     int programChangeBlocks = defaultProgramChangeBlocks;
+    int runs = defaultRuns;          // of each case, each with a fresh instance
     bool showHelp = false;
 };

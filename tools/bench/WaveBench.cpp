@@ -45,8 +45,9 @@ namespace
         Wave wave { *owner, owner->state->waves[0], nullptr };
     };
 
-    // Slice 0: the control polygon and the 32768-entry curve; slice 1: the 16380 level entries and
-    // the display copy.
+    // Each rebuild slice of the busy wave: 0 builds the control polygon and starts the curve, 1 to 7
+    // go on with it (8192 evaluations each), 8 averages the 16380 level entries and copies the
+    // display table.
     void waveRebuildSlice (benchmark::State& state)
     {
         WaveRig rig;
@@ -66,6 +67,19 @@ namespace
             state.PauseTiming();
             rig.wave.finishRebuild();
             state.ResumeTiming();
+        }
+    }
+
+    // The whole 32768-entry curve of the busy wave from its control polygon, in one go.
+    void renderWholeCurve (benchmark::State& state)
+    {
+        WaveRig rig;
+        rig.wave.buildControlPoints();
+
+        for (auto _ : state)
+        {
+            rig.wave.renderTable();
+            benchmark::DoNotOptimize (rig.wave.tables->curve.data());
         }
     }
 
@@ -176,7 +190,8 @@ namespace
     }
 }
 
-BENCHMARK (waveRebuildSlice)->DenseRange (0, 1)->Unit (benchmark::kMicrosecond);
+BENCHMARK (waveRebuildSlice)->DenseRange (0, 8)->Unit (benchmark::kMicrosecond);
+BENCHMARK (renderWholeCurve)->Unit (benchmark::kMicrosecond);
 BENCHMARK (worstCallAfterTenWaveProgramChange)->Arg (512)->Arg (64)->UseManualTime()->Unit (benchmark::kMillisecond);
 BENCHMARK (lfoSlowRate);
 BENCHMARK (lfoPitchToRate);
